@@ -37,4 +37,8 @@ public:
     virtual void remove(const std::string& name) = 0;
 };
 
+/// Writes the bytes beside the file and renames them over it, so that a kill or a full disk leaves
+/// either the old content or the new, whole. It does not wait for the disk: FileSystem::sync does.
+void replaceFile(FileSystem& files, const std::string& name, std::string_view bytes);
+
 } // namespace lunvasso
