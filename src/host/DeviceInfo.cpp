@@ -1,0 +1,45 @@
+#include "host/DeviceInfo.h"
+
+#include <sys/utsname.h>
+
+namespace lunvasso {
+namespace {
+
+std::string thisSystem()
+{
+    utsname system{};
+    return uname(&system) == 0 ? system.sysname : "Unknown";
+}
+
+std::string systemName(DeviceKind kind)
+{
+    switch (kind) {
+    case DeviceKind::Ios:
+        return "iOS";
+    case DeviceKind::Android:
+        return "Android";
+    case DeviceKind::Windows:
+        return "Windows";
+    case DeviceKind::ThisMachine:
+        break;
+    }
+    return thisSystem();
+}
+
+} // namespace
+
+std::string programVersion()
+{
+    return LUNVASSO_VERSION;
+}
+
+DeviceInfo describeDevice(const HostOptions& options)
+{
+    const std::string system = systemName(options.device);
+    return {.manufacturer = system + " device",
+            .operatingSystem = system,
+            .runtimeVersion = programVersion(),
+            .screen = options.screen};
+}
+
+} // namespace lunvasso

@@ -1,0 +1,82 @@
+#include "host/Foundation.h"
+
+#include "host/net/CurlHttp.h"
+#include "host/storage/AssetFolder.h"
+#include "host/storage/DataFolder.h"
+#include "host/storage/DiskFileSystem.h"
+#include "host/storage/Json.h"
+#include "host/storage/JsonStores.h"
+#include "runtime/Runtime.h"
+#include "runtime/display/Stage.h"
+#include "runtime/machine/Services.h"
+
+namespace lunvasso {
+namespace {
+
+constexpr auto settingsFile = "settings.json";
+
+Substitutes withPackage(Substitutes pieces, const std::filesystem::path& assets)
+{
+    if (!pieces.package)
+        pieces.package =
+            std::make_shared<AssetFolder>(assets.empty() ? AssetFolder::locate() : assets);
+    return pieces;
+}
+
+Settings loadSettings(const Package& package, const HostOptions& options)
+{
+    const auto builtIn = package.read(settingsFile);
+    if (!builtIn)
+        throw std::runtime_error(std::string("cannot read ") + settingsFile + " of the assets");
+
+    // A merge keeps the keys that are there already, so the strongest source comes first.
+    Value::Object values = options.settings;
+    if (!options.configFile.empty())
+        values.merge(parsePlainJson(readFile(options.configFile), options.configFile.string()));
+    values.merge(parsePlainJson(*builtIn, settingsFile));
+    return Settings(std::move(values));
+}
+
+} // namespace
+
+Foundation::Foundation(const HostOptions& options, Substitutes substitutes)
+    : dataDir_(options.dataDir), pieces_(withPackage(std::move(substitutes), options.assets)),
+      settings_(loadSettings(package(), options)), renderer_(package())
+{
+}
+
+Foundation::~Foundation() = default;
+
+std::unique_ptr<Runtime> Foundation::start(const Surroundings& surroundings)
+{
+    dataFolder_ = std::make_unique<DataFolder>(dataDir_);
+    if (!pieces_.files)
+        pieces_.files = std::make_shared<DiskFileSystem>(dataFolder_->path());
+    if (!pieces_.localStores)
+        pieces_.localStores = std::make_shared<JsonStores>(*pieces_.files);
+    if (!pieces_.http)
+        pieces_.http = std::make_shared<CurlHttp>();
+
+    return std::make_unique<Runtime>(Machine{
+        .settings = settings_,
+        .package = package(),
+        .clock = surroundings.clock,
+        .random = pieces_.random ? *pieces_.random : surroundings.random,
+        .console = surroundings.console,
+        .device = surroundings.device,
+        .graphics = renderer_,
+        .audio = pieces_.audio ? *pieces_.audio : surroundings.audio,
+        .files = *pieces_.files,
+        .localStores = *pieces_.localStores,
+        .http = *pieces_.http,
+    });
+}
+
+void Foundation::draw(Runtime& runtime, const PixelView& target)
+{
+    const Size screen{static_cast<double>(target.width), static_cast<double>(target.height)};
+    runtime.stage().record(drawList_, screen);
+    renderer_.render(drawList_, target);
+}
+
+} // namespace lunvasso

@@ -1,0 +1,152 @@
+#include "host/storage/DiskFileSystem.h"
+
+#include "host/storage/Descriptor.h"
+
+#include <algorithm>
+#include <array>
+#include <cerrno>
+
+#include <sys/stat.h>
+
+namespace lunvasso {
+namespace {
+
+namespace fs = std::filesystem;
+
+[[noreturn]] void fail(const char* action, const fs::path& path, int error = errno,
+                       FileError::Kind kind = FileError::Kind::Io)
+{
+    throw FileError(kind, std::string("cannot ") + action + ' ' + path.string() + ": " +
+                              std::generic_category().message(error));
+}
+
+/// None for a missing file. A file that cannot be looked at is an error: taking it for missing
+/// would let a fresh game replace a save.
+std::optional<struct stat> statusOf(const fs::path& path)
+{
+    struct stat status {};
+    if (::stat(path.c_str(), &status) == 0)
+        return status;
+    if (errno != ENOENT && errno != ENOTDIR)
+        fail("look at", path);
+    return {};
+}
+
+void waitForDisk(const fs::path& path)
+{
+    const Descriptor file(path, O_RDONLY);
+    // EINVAL comes from a file system that has no way to do it.
+    if (!file.isOpen() || (::fsync(file.number()) != 0 && errno != EINVAL))
+        fail("sync", path);
+}
+
+} // namespace
+
+std::string readFile(const fs::path& path)
+{
+    const Descriptor file(path, O_RDONLY);
+    if (!file.isOpen())
+        fail("read", path);
+
+    std::string bytes;
+    std::array<char, 16384> chunk;
+    while (const auto count = ::read(file.number(), chunk.data(), chunk.size())) {
+        if (count > 0)
+            bytes.append(chunk.data(), count);
+        else if (errno != EINTR)
+            fail("read", path);
+        if (bytes.size() > DiskFileSystem::maxFileSize)
+            fail("read", path, EFBIG);
+    }
+    return bytes;
+}
+
+void writeFile(const fs::path& path, std::string_view bytes)
+{
+    Descriptor file(path, O_WRONLY | O_CREAT | O_TRUNC);
+    if (!file.isOpen())
+        fail("write", path);
+
+    while (!bytes.empty()) {
+        const auto count = ::write(file.number(), bytes.data(), bytes.size());
+        if (count >= 0)
+            bytes.remove_prefix(count);
+        else if (errno != EINTR)
+            fail("write", path);
+    }
+    if (!file.close())
+        fail("close", path, errno, FileError::Kind::Close);
+}
+
+bool DiskFileSystem::exists(const std::string& name) const
+{
+    return statusOf(pathOf(name)).has_value();
+}
+
+std::optional<double> DiskFileSystem::modifiedMs(const std::string& name) const
+{
+    using namespace std::chrono;
+    const auto status = statusOf(pathOf(name));
+    if (!status)
+        return {};
+    const auto time =
+        seconds(status->st_mtim.tv_sec) + floor<milliseconds>(nanoseconds(status->st_mtim.tv_nsec));
+    return static_cast<double>(time.count());
+}
+
+std::uint64_t DiskFileSystem::freeSpace() const
+{
+    std::error_code error;
+    const fs::space_info space = fs::space(root_, error);
+    if (error)
+        fail("measure the space in", root_, error.value());
+    return space.available;
+}
+
+std::string DiskFileSystem::read(const std::string& name) const
+{
+    return readFile(pathOf(name));
+}
+
+void DiskFileSystem::write(const std::string& name, std::string_view bytes)
+{
+    const fs::path path = pathOf(name);
+    std::error_code error;
+    fs::create_directories(path.parent_path(), error);
+    if (error)
+        fail("create the folder of", path, error.value());
+    writeFile(path, bytes);
+}
+
+void DiskFileSystem::rename(const std::string& from, const std::string& to)
+{
+    const fs::path source = pathOf(from);
+    const fs::path target = pathOf(to);
+    if (::rename(source.c_str(), target.c_str()) != 0)
+        fail("replace", target);
+}
+
+void DiskFileSystem::sync(const std::string& name)
+{
+    const fs::path path = pathOf(name);
+    waitForDisk(path);
+    waitForDisk(path.parent_path());
+}
+
+void DiskFileSystem::remove(const std::string& name)
+{
+    const fs::path path = pathOf(name);
+    if (::unlink(path.c_str()) != 0 && errno != ENOENT)
+        fail("delete", path);
+}
+
+fs::path DiskFileSystem::pathOf(const std::string& name) const
+{
+    const fs::path relative = name;
+    if (name.empty() || name.find('\0') != std::string::npos || relative.is_absolute() ||
+        std::find(relative.begin(), relative.end(), "..") != relative.end())
+        throw FileError(FileError::Kind::Io, "not a name within the data folder: " + name);
+    return root_ / relative;
+}
+
+} // namespace lunvasso
