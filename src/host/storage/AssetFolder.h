@@ -22,4 +22,7 @@ private:
     std::filesystem::path root_;
 };
 
+/// The root element of an XML text. An error names the path and the line.
+Markup parseMarkup(const std::string& path, std::string_view text);
+
 } // namespace lunvasso

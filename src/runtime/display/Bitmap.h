@@ -16,9 +16,6 @@ public:
     void setImage(ImagePtr image) { setPicture(std::move(image)); }
     /// Moves the bitmap so that its centre lies on a point of its parent.
     void centreOn(Point point) { setPosition(point - Point{width() / 2, height() / 2}); }
-
-protected:
-    Pick pickContent(Point local, Point stagePoint) override;
 };
 
 } // namespace lunvasso

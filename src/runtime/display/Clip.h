@@ -58,6 +58,7 @@ private:
     void advance();
     void enter(int frame);
     void perform(const FrameAction& action);
+    int destinationOf(const FrameAction& action) const;
     void call(const std::string& operation);
 
     std::unique_ptr<Timeline> timeline_;

@@ -134,6 +134,7 @@ private:
     friend class Timeline;
     struct Listeners;
 
+    Listeners* listenersOf(std::string_view type) const;
     void place(const Transform& transform);
     void paint(const Brush& parentBrush) const;
     void paintMasked(const Brush& brush) const;

@@ -31,6 +31,7 @@ public:
 private:
     const TextBlock& block() const { return static_cast<const TextBlock&>(*picture()); }
     void setRuns(std::vector<TextRun> runs);
+    void change(const TextFormat& format, std::vector<TextRun> runs);
 };
 
 } // namespace lunvasso
