@@ -13,7 +13,8 @@ class Timeline;
 /// the stage and playing, hidden or not, it advances one frame per frame.
 ///
 /// A class that gives behaviour to a layout derives from Clip and names the layout to this
-/// constructor; its own constructor then finds frame 1 in place and that frame's actions done.
+/// constructor; its own constructor then finds frame 1 in place and that frame's actions done. Its
+/// parent, name and place come only afterwards.
 class Clip : public Container {
 public:
     /// One frame and no children.

@@ -57,8 +57,8 @@ void Timeline::bringIn(std::size_t index, int frame)
     const Placement& placement = definition().placements[index];
     auto object = make(placement);
     object->setName(placement.name);
-    if (!object->placedByCode_)
-        object->place(placement.transform.at(placement.keyFrameAt(frame)));
+    object->placedByCode_ = false;
+    object->place(placement.transform.at(placement.keyFrameAt(frame)));
     object->setColorTransform(placement.color.at(placement.keyFrameAt(frame)) *
                               object->colorTransform());
     if (placement.hidden)
