@@ -17,7 +17,15 @@ struct PixelView {
 /// Turns draw lists into pixels, in software, for both hosts.
 class Renderer : public Graphics {
 public:
-    explicit Renderer(const Package& package);
+    static constexpr std::size_t defaultCacheBytes = std::size_t{44} << 20;
+
+    struct Statistics {
+        std::size_t cachedBytes = 0;
+        long paintCount = 0; ///< How often a picture was painted from its curves for a frame.
+    };
+
+    /// The cache exceeds `cacheBytes` only if a single frame needs more.
+    explicit Renderer(const Package& package, std::size_t cacheBytes = defaultCacheBytes);
     ~Renderer() override;
 
     std::shared_ptr<const Drawing> loadDrawing(const std::string& file, const std::string& part,
@@ -26,8 +34,13 @@ public:
     std::string encodePng(const Image& image) override;
 
     /// Draws one frame, whose matrices lead to the target's pixels, over an opaque ground.
+    /// What is turning or scaling from frame to frame is drawn a little less sharply.
     void render(const DrawList& list, const PixelView& target);
+    /// As render, with everything sharp however long that takes: for a screenshot.
+    void renderStill(const DrawList& list, const PixelView& target);
     static std::string encodePng(const PixelView& pixels);
+
+    Statistics statistics() const;
 
 private:
     struct Parts;

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "host/graphics/pixels/Quad.h"
+#include "runtime/display/Color.h"
+
+namespace lunvasso {
+
+/// Lays rows of pixels over others, tinting and fading them on the way. That costs little more
+/// than the blending itself, so one sprite serves a picture in every colour.
+class Blender {
+public:
+    explicit Blender(const ColorTransform& color = {});
+
+    bool showsNothing() const { return weight_ == 0; }
+
+    void lay(Pixel* target, const Pixel* source, int count) const
+    {
+        if (plain_)
+            quad::combineRows(target, source, count,
+                              [](auto top, auto bottom) { return quad::over(top, bottom); });
+        else
+            layChanged(target, source, count);
+    }
+    /// The same for a source known to be opaque.
+    void layOpaque(Pixel* target, const Pixel* source, int count) const;
+    /// Covers the whole canvas with one colour.
+    void fill(const Canvas& canvas, Color color) const;
+
+private:
+    void layChanged(Pixel* target, const Pixel* source, int count) const;
+
+    ColorTransform color_;
+    std::uint32_t weight_;
+    bool tints_;
+    bool plain_;
+};
+
+/// Lays `content` over the canvas as far as `mask` is opaque. All three have the same area.
+void layMasked(const Canvas& canvas, Raster content, const Raster& mask);
+
+} // namespace lunvasso

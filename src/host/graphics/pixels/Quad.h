@@ -1,0 +1,71 @@
+#pragma once
+
+#include "host/graphics/pixels/Canvas.h"
+
+#include <cstring>
+
+/// Arithmetic on four pixels at once, in the compiler's portable vector types.
+namespace lunvasso::quad {
+
+constexpr int size = 4;
+
+using Pixels = std::uint32_t __attribute__((vector_size(16)));
+using Integers = std::int32_t __attribute__((vector_size(16)));
+using Reals = float __attribute__((vector_size(16)));
+/// Two channels of each pixel, with room to multiply them.
+using Pairs = std::uint16_t __attribute__((vector_size(16)));
+
+/// A weight that leaves a pixel as it is.
+constexpr std::uint32_t whole = 256;
+
+inline Pixels load(const Pixel* from)
+{
+    Pixels pixels;
+    std::memcpy(&pixels, from, sizeof pixels);
+    return pixels;
+}
+
+inline void store(Pixel* to, Pixels pixels)
+{
+    std::memcpy(to, &pixels, sizeof pixels);
+}
+
+inline Pixels all(std::uint32_t value)
+{
+    return Pixels{value, value, value, value};
+}
+
+/// Each pixel times its weight, from 0 to `whole`.
+inline Pixels weigh(Pixels pixels, Pixels weights)
+{
+    const auto by = Pairs(weights | weights << 16);
+    return Pixels(((Pairs(pixels) & 0xFF) * by) >> 8 | (((Pairs(pixels) >> 8) * by) & 0xFF00));
+}
+
+/// `from` at a weight of 0, `to` at `whole`.
+inline Pixels mix(Pixels from, Pixels to, Pixels weights)
+{
+    const auto by = Pairs(weights | weights << 16);
+    const Pairs rest = std::uint16_t{whole} - by;
+    const Pairs low = (Pairs(from) & 0xFF) * rest + (Pairs(to) & 0xFF) * by;
+    const Pairs high = (Pairs(from) >> 8) * rest + (Pairs(to) >> 8) * by;
+    return Pixels(low >> 8 | (high & 0xFF00));
+}
+
+inline Pixels over(Pixels top, Pixels bottom)
+{
+    return top + weigh(bottom, whole - (top >> 24));
+}
+
+/// Replaces each four pixels of `target` by combine(source's, target's).
+template <class Combine>
+void combineRows(Pixel* target, const Pixel* source, int count, Combine combine)
+{
+    int done = 0;
+    for (; done + size <= count; done += size)
+        store(target + done, combine(load(source + done), load(target + done)));
+    for (; done < count; ++done)
+        target[done] = combine(all(source[done]), all(target[done]))[0];
+}
+
+} // namespace lunvasso::quad

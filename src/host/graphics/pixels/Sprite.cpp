@@ -1,0 +1,89 @@
+#include "host/graphics/pixels/Sprite.h"
+
+#include "host/graphics/pixels/Blender.h"
+
+namespace lunvasso {
+
+namespace {
+
+/// A shorter opaque stretch is blended with its neighbours faster than it is copied on its own.
+constexpr int shortestCopy = 48;
+/// Likewise for a transparent one.
+constexpr int shortestGap = 8;
+
+} // namespace
+
+Sprite::Sprite(const Raster& raster) : area_(raster.area())
+{
+    if (area_.isEmpty())
+        return;
+    for (int y = area_.top; y < area_.bottom; ++y)
+        findSpans(raster.row(y), y);
+    spans_.shrink_to_fit();
+
+    std::size_t count = 0;
+    for (const Span& span : spans_)
+        count += span.length;
+    pixels_.reserve(count);
+    for (const Span& span : spans_) {
+        const Pixel* first = raster.row(span.y) + (span.x - area_.left);
+        pixels_.insert(pixels_.end(), first, first + span.length);
+    }
+}
+
+void Sprite::findSpans(const Pixel* row, int y)
+{
+    const int width = area_.width();
+    const auto skip = [&](int x, auto fits) {
+        return static_cast<int>(std::find_if_not(row + x, row + width, fits) - row);
+    };
+    const auto isClear = [](Pixel pixel) { return pixel == 0; };
+    const auto isOpaque = [](Pixel pixel) { return pixel >= opaqueBlack; };
+    const auto add = [&](int from, int to, bool opaque) {
+        if (to > from)
+            spans_.push_back({area_.left + from, y, static_cast<std::uint32_t>(to - from), opaque});
+    };
+
+    // Blended spans grow four pixels at a time, which is how they are drawn.
+    int start = skip(0, isClear);
+    for (int x = start; x < width;) {
+        if (const int solid = skip(x, isOpaque); solid - x >= shortestCopy) {
+            add(start, x, false);
+            add(x, solid, true);
+            start = x = solid;
+        } else if (const int clear = skip(x, isClear); clear - x >= shortestGap || clear == width) {
+            add(start, x, false);
+            start = x = clear;
+        } else {
+            x = std::min(width, x + ((solid - x) / quad::size + 1) * quad::size);
+        }
+    }
+    add(start, width, false);
+}
+
+std::size_t Sprite::bytes() const
+{
+    return spans_.size() * sizeof(Span) + pixels_.size() * sizeof(Pixel);
+}
+
+void Sprite::draw(const Canvas& canvas, PixelPoint origin, const Blender& blender) const
+{
+    const Canvas local{canvas.topLeft, canvas.stride, canvas.area.moved(-origin)};
+    const Pixel* source = pixels_.data();
+    for (const Span& span : spans_) {
+        if (span.y >= local.area.bottom)
+            break;
+        const int length = span.length;
+        const int from = std::max(span.x, local.area.left);
+        const int to = std::min(span.x + length, local.area.right);
+        if (span.y >= local.area.top && from < to) {
+            if (span.opaque)
+                blender.layOpaque(local.at(from, span.y), source + (from - span.x), to - from);
+            else
+                blender.lay(local.at(from, span.y), source + (from - span.x), to - from);
+        }
+        source += length;
+    }
+}
+
+} // namespace lunvasso

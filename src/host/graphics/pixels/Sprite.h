@@ -1,0 +1,36 @@
+#pragma once
+
+#include "host/graphics/pixels/Canvas.h"
+
+namespace lunvasso {
+
+class Blender;
+
+/// Pixels packed for quick drawing: transparent stretches are left out, and long opaque ones are
+/// marked so that they can be copied.
+class Sprite {
+public:
+    explicit Sprite(const Raster& raster);
+
+    /// Around the picture's origin.
+    const PixelRect& area() const { return area_; }
+    std::size_t bytes() const;
+
+    void draw(const Canvas& canvas, PixelPoint origin, const Blender& blender) const;
+
+private:
+    struct Span {
+        int x = 0;
+        int y = 0;
+        std::uint32_t length : 31 = 0;
+        std::uint32_t opaque : 1 = 0;
+    };
+
+    void findSpans(const Pixel* row, int y);
+
+    PixelRect area_;
+    std::vector<Span> spans_;   ///< From the top down.
+    std::vector<Pixel> pixels_; ///< Those of all spans, one after the other.
+};
+
+} // namespace lunvasso

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "host/graphics/pixels/Canvas.h"
+
+namespace lunvasso {
+
+class Blender;
+
+/// A picture's pixels, kept to be drawn turned and scaled. That is a little less sharp than
+/// drawing the picture anew, and many times faster.
+class Texture {
+public:
+    /// `matrix` leads from the picture to the raster, whose outermost pixels must be transparent.
+    Texture(Raster raster, const Matrix& matrix) : raster_(std::move(raster)), matrix_(matrix) {}
+
+    const Matrix& matrix() const { return matrix_; }
+    std::size_t bytes() const { return raster_.bytes(); }
+
+    /// `matrix` leads from the picture to the canvas.
+    void draw(const Canvas& canvas, const Matrix& matrix, const Blender& blender) const;
+    /// The same picture with half as many pixels each way.
+    Texture halved() const;
+
+private:
+    void sample(Point start, Point step, Pixel* samples, int count) const;
+
+    Raster raster_;
+    Matrix matrix_;
+};
+
+} // namespace lunvasso

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "host/graphics/vector/Cairo.h"
+#include "runtime/display/Picture.h"
+
+#include <pango/pango.h>
+
+namespace lunvasso {
+
+/// A block of text set in lines. It is set in stage units without hinting, so its size and its
+/// line breaks are the same on every screen.
+class TextLayout {
+public:
+    explicit TextLayout(const TextBlock& block);
+
+    Size size() const;
+    /// Shrinks the text until it fits its box, and draws it there.
+    void paint(cairo_t* cairo);
+
+private:
+    PangoRectangle extents() const;
+    void wrapAt(double width);
+    double shrinkToFit();
+    void paintGlyphs(cairo_t* cairo, bool outline) const;
+    Color colorAt(int byte) const;
+
+    const TextBlock& block_;
+    Handle<PangoLayout, g_object_unref> layout_;
+    std::vector<int> runEnds_; ///< In bytes of the layout's text.
+};
+
+} // namespace lunvasso
