@@ -137,9 +137,9 @@ TEST_F(TimelineTest, KeyFramesMoveAChildUntilCodeMovesIt)
 TEST(TrackTest, EveryEasingLeadsFromOneKeyToTheNextWithoutALeap)
 {
     for (const char* name : {"smooth", "linear", "in", "out", "back", "elastic", "bounce"}) {
-        const Track track({{1, 0}, {101, 1, *parseEasing(name)}});
-        for (int frame = 1; frame <= 101; ++frame)
-            EXPECT_NEAR(track.at(frame), track.at(frame + 1), 0.1) << name << " at " << frame;
+        const Track track({{1, 0}, {1001, 1, *parseEasing(name)}});
+        for (int frame = 1; frame <= 1001; ++frame)
+            EXPECT_NEAR(track.at(frame), track.at(frame + 1), 0.02) << name << " at " << frame;
     }
 }
 
