@@ -1,10 +1,10 @@
 #pragma once
 
 #include "host/headless/HeadlessHost.h"
+#include "host/storage/TemporaryFolder.h"
 #include "runtime/display/Stage.h"
 #include "runtime/library/Library.h"
 #include "support/ScriptedRandom.h"
-#include "support/TemporaryFolder.h"
 #include "support/TestPackage.h"
 
 #include <gtest/gtest.h>

@@ -70,21 +70,25 @@ void paintShape(cairo_t* cairo, const Shape& shape)
     }
 }
 
-void paintDrawing(cairo_t* cairo, const SvgDrawing& drawing)
+/// The matrix is written into the document, because librsvg sizes the layers of translucent groups
+/// wrongly when the context that it is given turns or mirrors.
+void paintDrawing(const Canvas& canvas, const SvgDrawing& drawing, const Matrix& matrix)
 {
-    const PixelRect box = PixelRect::around(drawing.silhouette.inkBounds()).grown(1);
-    const std::string document = "<svg xmlns='http://www.w3.org/2000/svg' viewBox='" +
-                                 std::to_string(box.left) + " " + std::to_string(box.top) + " " +
-                                 std::to_string(box.width()) + " " + std::to_string(box.height()) +
-                                 "'>" + drawing.text + "</svg>";
-    const Rect place = box.toRect();
-    const RsvgRectangle viewport{place.x, place.y, place.width, place.height};
+    const PixelRect area = canvas.area.moved({-canvas.area.left, -canvas.area.top});
+    const CairoContext cairo = openContext({canvas.topLeft, canvas.stride, area});
+    const RsvgRectangle viewport{0, 0, double(area.width()), double(area.height())};
+
+    std::string document = "<svg xmlns='http://www.w3.org/2000/svg'><g transform='matrix(";
+    for (const double entry : {matrix.a, matrix.b, matrix.c, matrix.d, matrix.tx - canvas.area.left,
+                               matrix.ty - canvas.area.top})
+        document += " " + std::to_string(entry);
+    document += ")'>" + drawing.text + "</g></svg>";
 
     GError* error = nullptr;
     const Handle<RsvgHandle, g_object_unref> svg(rsvg_handle_new_from_data(
         reinterpret_cast<const guint8*>(document.data()), document.size(), &error));
     if (svg)
-        rsvg_handle_render_document(svg.get(), cairo, &viewport, &error);
+        rsvg_handle_render_document(svg.get(), cairo.get(), &viewport, &error);
     if (const Handle<GError, g_error_free> failure{error})
         throw std::runtime_error(drawing.name + ": " + failure->message);
 }
@@ -196,6 +200,8 @@ void paint(const Canvas& whole, const Picture& picture, const Matrix& matrix)
     const Canvas canvas = under(whole, picture, matrix);
     if (canvas.area.isEmpty() || picture.bounds().isEmpty() || !matrix.inverse())
         return;
+    if (picture.kind() == Picture::Kind::Drawing)
+        return paintDrawing(canvas, static_cast<const SvgDrawing&>(picture), matrix);
     if (picture.kind() == Picture::Kind::Image)
         return paintImage(canvas, static_cast<const Image&>(picture), matrix);
     if (picture.kind() == Picture::Kind::Masked)
@@ -203,9 +209,7 @@ void paint(const Canvas& whole, const Picture& picture, const Matrix& matrix)
 
     const CairoContext cairo = openContext(canvas);
     const CairoScope scope(cairo.get(), matrix);
-    if (picture.kind() == Picture::Kind::Drawing)
-        paintDrawing(cairo.get(), static_cast<const SvgDrawing&>(picture));
-    else if (picture.kind() == Picture::Kind::Shape)
+    if (picture.kind() == Picture::Kind::Shape)
         paintShape(cairo.get(), static_cast<const Shape&>(picture));
     else
         TextLayout(static_cast<const TextBlock&>(picture)).paint(cairo.get());

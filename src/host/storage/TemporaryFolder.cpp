@@ -1,4 +1,4 @@
-#include "support/TemporaryFolder.h"
+#include "host/storage/TemporaryFolder.h"
 
 #include <cerrno>
 #include <cstdlib>
@@ -7,7 +7,7 @@ namespace lunvasso {
 
 TemporaryFolder::TemporaryFolder()
 {
-    std::string pattern = std::filesystem::temp_directory_path() / "lunvasso-test-XXXXXX";
+    std::string pattern = std::filesystem::temp_directory_path() / "lunvasso-XXXXXX";
     if (!mkdtemp(pattern.data()))
         throw std::system_error(errno, std::generic_category(), pattern);
     path_ = pattern;
