@@ -17,6 +17,8 @@ public:
     const std::string& getText() const { return loadText; }
     void clearText() { loadText.clear(); }
 
+    /// Where the file of that name lies in the package.
+    static std::string pathOf(const std::string& fileName) { return "textfile/" + fileName; }
     /// Turns every CR LF and LF into CR, and drops a byte order mark.
     static std::string normalizeLineEnds(std::string_view text);
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "runtime/Value.h"
+#include "state/CharaData.h"
 
 #include <optional>
 
@@ -67,6 +68,9 @@ struct GameState {
     static GameState readFrom(const Value::Object& data, const Pro& pro, double now);
     /// Sets all keys of a game, and leaves any others alone.
     void writeTo(Value::Object& data) const;
+
+    /// Appends a panda to the five lists.
+    void addChara(const CharaData& chara);
 
     friend bool operator==(const GameState&, const GameState&) = default;
 };

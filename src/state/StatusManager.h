@@ -154,7 +154,7 @@ private:
     template <class T>
     void assign(T GameState::*field, T value);
     void assignElement(GameState::List GameState::*list, int index, int value);
-    int slotOf(int itemNo) const;
+    bool replaceInFirstSlot(int oldItemNo, int newItemNo);
     void readWallClock();
 
     const Pro& pro;
