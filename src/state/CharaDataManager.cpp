@@ -13,7 +13,6 @@ namespace lunvasso {
 
 namespace {
 
-constexpr int RELEASE_CHECK_CNT_MAX = 220; ///< Ten seconds of frames.
 constexpr int PLAIN_PANDA = 0;
 constexpr int PERCENT = 100;
 
@@ -21,7 +20,8 @@ CharaDataManager* instance = nullptr;
 
 auto withId(auto& records, int id)
 {
-    return std::find_if(records.begin(), records.end(), [id](const CharaData& chara) { return chara.id() == id; });
+    return std::find_if(records.begin(), records.end(),
+                        [id](const CharaData& chara) { return chara.id() == id; });
 }
 
 } // namespace
@@ -48,21 +48,19 @@ CharaDataManager& CharaDataManager::getInstance()
 void CharaDataManager::_init()
 {
     charaDataVector.clear();
-    for (int index = 0; stm.getCharaDataID(index) != -1 && stm.getCharaDataStat(index) != -1; ++index)
+    for (int index = 0; stm.getCharaDataID(index) != -1 && stm.getCharaDataStat(index) != -1;
+         ++index)
         charaDataVector.emplace_back(stm.getCharaDataID(index), stm.getCharaDataCharaType(index),
                                      static_cast<CharaStat>(stm.getCharaDataStat(index)),
-                                     stm.getCharaDataMarkarNo(index), stm.getCharaDataTouchFlg(index));
+                                     stm.getCharaDataMarkarNo(index),
+                                     stm.getCharaDataTouchFlg(index));
     _reload();
 }
 
 void CharaDataManager::play_loop()
 {
-    if (releaseCheckCnt < RELEASE_CHECK_CNT_MAX) {
-        ++releaseCheckCnt;
-        return;
-    }
-    releaseCheckCnt = 0;
-    _reload();
+    if (releaseCheckCnt.tick())
+        _reload();
 }
 
 void CharaDataManager::_reload()
@@ -152,7 +150,8 @@ int CharaDataManager::drawFrom(const std::vector<int>& charaTypes) const
     return charaTypes.at(random_.between(0, static_cast<int>(charaTypes.size()) - 1));
 }
 
-bool CharaDataManager::registerCharaData(int id, int charaType, CharaStat stat, int markarNo, bool touchFlg)
+bool CharaDataManager::registerCharaData(int id, int charaType, CharaStat stat, int markarNo,
+                                         bool touchFlg)
 {
     if (find(id))
         return false;
@@ -245,7 +244,8 @@ const CharaData* CharaDataManager::find(int id) const
 
 int CharaDataManager::countOf(CharaStat stat) const
 {
-    return static_cast<int>(std::count_if(charaDataVector.begin(), charaDataVector.end(),
+    return static_cast<int>(
+        std::count_if(charaDataVector.begin(), charaDataVector.end(),
                       [stat](const CharaData& chara) { return chara.stat() == stat; }));
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "shell/util/FrameCounter.h"
 #include "state/CharaData.h"
 
 #include <optional>
@@ -79,7 +80,7 @@ private:
     std::vector<int> releaseCharaNoArray; ///< Without the plain panda.
     std::vector<int> charaUnRegisteredArray;
     int normalToujouPer = 0;
-    int releaseCheckCnt = 0;
+    FrameCounter releaseCheckCnt{framesIn(10)};
 };
 
 } // namespace lunvasso

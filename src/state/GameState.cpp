@@ -157,7 +157,8 @@ private:
         const int count = pro_.getCharaTypeNum();
         takeList(&GameState::charaReleaseFlgArray, count, 1);
         takeList(&GameState::charaZukanRegisterFlgArray, count, 1);
-        takeList(&GameState::yokokuNewCharaStatArray, count, StatusManager::YOKOKU_NEW_CHARA_STAT_END);
+        takeList(&GameState::yokokuNewCharaStatArray, count,
+                 StatusManager::YOKOKU_NEW_CHARA_STAT_END);
         takeList(&GameState::charaTypeLvArray, count, pro_.getCharaIkuseiMax(0));
         takeList(&GameState::charaTypeTotalNumArray, count, COUNT_MAX);
 
@@ -195,7 +196,9 @@ private:
             const CharaData chara(
                 id.value_or(-1), number(&GameState::charaDataCharaTypeVector).value_or(-1),
                 static_cast<CharaStat>(stat.value_or(-1)),
-                onGround ? CharaData::NO_MARKAR : number(&GameState::charaDataMarkarNoVector).value_or(CharaData::NO_MARKAR),
+                onGround
+                    ? CharaData::NO_MARKAR
+                    : number(&GameState::charaDataMarkarNoVector).value_or(CharaData::NO_MARKAR),
                 number(&GameState::charaDataTouchFlgVector).value_or(0) != 0);
             if (isPossible(chara))
                 game_.addChara(chara);
@@ -205,13 +208,15 @@ private:
     bool isPossible(const CharaData& chara) const
     {
         const auto isFree = [](const Value::IntList& taken, int number, int count) {
-            return number >= 0 && number < count && std::count(taken.begin(), taken.end(), number) == 0;
+            return number >= 0 && number < count &&
+                   std::count(taken.begin(), taken.end(), number) == 0;
         };
         if (!isFree(game_.charaDataIDVector, chara.id(), CharaDataManager::ID_MAX + 1) ||
             chara.charaType() < 0 || chara.charaType() >= pro_.getCharaTypeNum())
             return false;
         if (chara.stat() == CharaStat::CHARA_STAT_A)
-            return isFree(game_.charaDataMarkarNoVector, chara.markarNo(), pro_.getToujouNumMax(game_.greenLv));
+            return isFree(game_.charaDataMarkarNoVector, chara.markarNo(),
+                          pro_.getToujouNumMax(game_.greenLv));
         return chara.stat() == CharaStat::CHARA_STAT_B;
     }
 

@@ -93,7 +93,9 @@ double Pro::getCharaReleasePoint(int charaType) const
 
 double Pro::getCharaIkuseiPoint(int charaType, int starLv) const
 {
-    return starLv >= 0 && starLv <= getCharaIkuseiMax(charaType) ? elementOr(rowOrEmpty(species_, charaType).prices, starLv + 1) : 0;
+    return starLv >= 0 && starLv <= getCharaIkuseiMax(charaType)
+               ? elementOr(rowOrEmpty(species_, charaType).prices, starLv + 1)
+               : 0;
 }
 
 int Pro::getCharaIkuseiMax(int charaType) const

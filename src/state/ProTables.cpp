@@ -1,7 +1,7 @@
 // How Pro reads and checks the master data. Its getters are in Pro.cpp.
 
-#include "runtime/machine/Package.h"
 #include "runtime/Numbers.h"
+#include "runtime/machine/Package.h"
 #include "state/Pro.h"
 #include "state/TextTable.h"
 
@@ -71,8 +71,8 @@ std::vector<int> integers(const TextTable& table, std::size_t count, const std::
 
 int codeOf(const Rows& names, const std::string& name)
 {
-    const auto found =
-        std::find_if(names.begin(), names.end(), [&](const auto& row) { return row.text(0) == name; });
+    const auto found = std::find_if(names.begin(), names.end(),
+                                    [&](const auto& row) { return row.text(0) == name; });
     return found == names.end() ? -1 : static_cast<int>(found - names.begin());
 }
 

@@ -15,8 +15,6 @@ namespace lunvasso {
 
 namespace {
 
-/// The frames that the clock counts between two readings of the wall clock: one second's.
-constexpr int CNT_MAX = 22;
 constexpr double SECOND_MS = 1000;
 
 StatusManager* instance = nullptr;
@@ -85,12 +83,10 @@ void StatusManager::_init()
 void StatusManager::play_loop()
 {
     savePending();
-    if (cnt < CNT_MAX) {
-        ++cnt;
-        nowTime_ += SECOND_MS / CNT_MAX;
+    if (!cnt.tick()) {
+        nowTime_ += SECOND_MS / framesPerSecond;
         return;
     }
-    cnt = 0;
     readWallClock();
     sasaKaifukuTime_ = timeToRegrow(sasaNum());
     feverKaifukuTime_ = pro.FEVER_TIME_INTERVAL - (nowTime_ - lastFeverTime());
@@ -124,7 +120,8 @@ double StatusManager::getSasaKaifukuTime() const
 
 double StatusManager::getNextFeverTime() const
 {
-    return tutoStat() == Pro::TUTO_STAT_END ? lastFeverTime() + pro.FEVER_TIME_INTERVAL - nowTime_ : -1;
+    return tutoStat() == Pro::TUTO_STAT_END ? lastFeverTime() + pro.FEVER_TIME_INTERVAL - nowTime_
+                                            : -1;
 }
 
 template <class T>
@@ -154,7 +151,8 @@ void StatusManager::assignElement(GameState::List GameState::*list, int index, i
 
 void StatusManager::setToujouPoint(int value)
 {
-    assign(&GameState::toujouPoint, std::clamp(value, Pro::TOUJOU_POINT_MIN, Pro::TOUJOU_POINT_MAX));
+    assign(&GameState::toujouPoint,
+           std::clamp(value, Pro::TOUJOU_POINT_MIN, Pro::TOUJOU_POINT_MAX));
 }
 
 void StatusManager::setLastToujouPointTime(double time)
@@ -288,7 +286,8 @@ void StatusManager::saveCharaZukanRegister(int charaType)
     if (releaseGoldPandaFlg())
         return;
     const auto& flags = state_.charaZukanRegisterFlgArray;
-    const auto registered = std::count_if(flags.begin(), flags.end(), [](auto flag) { return flag > 0; });
+    const auto registered =
+        std::count_if(flags.begin(), flags.end(), [](auto flag) { return flag > 0; });
     if (registered >= Pro::GOLDPANDA_START_CHARATYPE_NUM) {
         setReleaseGoldPandaFlg(true);
         setLastGoldPandaTime(0);
@@ -361,7 +360,8 @@ bool StatusManager::isItemPut(int itemNo) const
 int StatusManager::getPutItemNum() const
 {
     const auto& slots = state_.putItemNoArray;
-    return static_cast<int>(std::ssize(slots) - std::count(slots.begin(), slots.end(), PUT_ITEM_NONE));
+    return static_cast<int>(std::ssize(slots) -
+                            std::count(slots.begin(), slots.end(), PUT_ITEM_NONE));
 }
 
 int StatusManager::getPutItemNo(int slot) const

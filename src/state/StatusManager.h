@@ -1,5 +1,6 @@
 #pragma once
 
+#include "shell/util/FrameCounter.h"
 #include "state/GameState.h"
 
 #include <limits>
@@ -162,7 +163,7 @@ private:
     MyFileObject& so_data;
     GameState state_;
     bool soSaveFlg = false;
-    int cnt = 0;
+    FrameCounter cnt{framesIn(1)}; ///< Between two readings of the wall clock.
     double lastWallReading_ = 0;
     double nowTime_ = NOT_YET;
     double sasaKaifukuTime_ = NOT_YET;

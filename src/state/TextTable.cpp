@@ -1,9 +1,9 @@
 #include "state/TextTable.h"
 
 #include "runtime/Numbers.h"
+#include "runtime/Text.h"
 #include "state/Elements.h"
 
-#include <charconv>
 #include <stdexcept>
 
 namespace lunvasso {
@@ -22,15 +22,6 @@ std::vector<std::string> split(std::string_view text, char separator)
     return pieces;
 }
 
-std::string_view withoutBlanks(std::string_view text)
-{
-    while (text.starts_with(' '))
-        text.remove_prefix(1);
-    while (text.ends_with(' '))
-        text.remove_suffix(1);
-    return text;
-}
-
 } // namespace
 
 TextTable::Row::Row(const TextTable& table, std::size_t line, std::vector<std::string> cells)
@@ -45,13 +36,10 @@ const std::string& TextTable::Row::text(int cell) const
 
 double TextTable::Row::signedNumber(int cell) const
 {
-    const std::string_view digits = withoutBlanks(text(cell));
-    const char* const end = digits.data() + digits.size();
-    double value = 0;
-    const auto [stop, error] = std::from_chars(digits.data(), end, value);
-    if (error != std::errc() || stop != end || !std::isfinite(value))
+    const auto value = parseNumber(stripped(text(cell)));
+    if (!value || !std::isfinite(*value))
         fail('"' + text(cell) + "\" is not a number");
-    return value;
+    return *value;
 }
 
 double TextTable::Row::number(int cell) const

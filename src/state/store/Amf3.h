@@ -40,7 +40,8 @@ inline constexpr std::string_view BOOLEAN_TYPE = "Boolean";
 
 /// How deep the values that decode accepts may be nested, references followed.
 inline constexpr int DEPTH_MAX = 32;
-/// Roughly the bytes of memory that they may take, references followed: many times the largest game.
+/// Roughly the bytes of memory that they may take, references followed: many times the largest
+/// game.
 inline constexpr std::size_t WEIGHT_MAX = 2 << 20;
 
 struct Error : std::runtime_error {

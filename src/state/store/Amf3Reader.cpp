@@ -100,7 +100,8 @@ private:
         if (marker == Marker::ObjectVector)
             return readObjectVector(length);
         return Value::Array{readElements<Value>(length, [&] {
-            return marker == Marker::DoubleVector ? readDouble() : static_cast<double>(readBigEndian(4));
+            return marker == Marker::DoubleVector ? readDouble()
+                                                  : static_cast<double>(readBigEndian(4));
         })};
     }
 

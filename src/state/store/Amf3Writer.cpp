@@ -12,7 +12,8 @@ namespace {
 /// Enough for a whole game, so that a save allocates its bytes once.
 constexpr std::size_t USUAL_SIZE = 4096;
 
-/// Repeated strings and traits are written as references. Values share nothing, so objects never are.
+/// Repeated strings and traits are written as references. Values share nothing, so objects never
+/// are.
 class Writer {
 public:
     std::string encode(const Value::Object& object)
@@ -111,7 +112,8 @@ private:
     void putString(std::string_view text)
     {
         if (!text.empty()) {
-            const auto [known, isNew] = strings_.try_emplace(text, static_cast<std::uint32_t>(strings_.size()));
+            const auto [known, isNew] =
+                strings_.try_emplace(text, static_cast<std::uint32_t>(strings_.size()));
             if (!isNew) {
                 putU29(known->second << 1);
                 return;
@@ -121,7 +123,10 @@ private:
         bytes_ += text;
     }
 
-    void putLength(std::size_t length) { putU29(static_cast<std::uint32_t>(length << 1) | INLINE_VALUE); }
+    void putLength(std::size_t length)
+    {
+        putU29(static_cast<std::uint32_t>(length << 1) | INLINE_VALUE);
+    }
 
     /// Seven bits to a byte, the top bit saying that more follow; a fourth byte has all eight.
     void putU29(std::uint32_t number)

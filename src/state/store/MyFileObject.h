@@ -11,7 +11,6 @@ namespace lunvasso {
 class FileSystem;
 class LocalStore;
 class StoreRegistry;
-struct FileError;
 
 /// A named set of values that is kept across runs and survives a save that is cut short. It has two
 /// copies, each stamped with a save counter: a primary file, written while the application is
@@ -108,13 +107,16 @@ private:
     Content readSecondary();
     LocalStore* openLocalStore(const std::string& name);
     Copy targetOfState() const;
+    bool write(Copy copy);
     bool writePrimary();
     bool writeSecondary();
     bool writeFile(const std::string& file, std::string_view bytes);
     void removeFile(const std::string& file);
     void syncPrimary();
     void syncFile(const std::string& file);
-    void noteFailure(const FileError& error);
+    void measureFreeSpace();
+    template <class Operation>
+    bool attempt(Operation operation);
 
     StoreRegistry& registry_;
     FileSystem& files_;
