@@ -38,6 +38,11 @@ int Clip::frameCount() const
     return timeline_ ? timeline_->definition().frameCount : 1;
 }
 
+bool Clip::hasLabel(std::string_view label) const
+{
+    return timeline_ && timeline_->definition().labels.contains(label);
+}
+
 int Clip::frameOf(std::string_view label) const
 {
     if (timeline_) {

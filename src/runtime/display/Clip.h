@@ -28,6 +28,7 @@ public:
 
     int frame() const { return frame_; }
     int frameCount() const;
+    bool hasLabel(std::string_view label) const;
     /// Throws if there is no such label.
     int frameOf(std::string_view label) const;
     bool isPlaying() const { return playing_; }
