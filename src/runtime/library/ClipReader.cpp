@@ -60,10 +60,14 @@ Rect readBox(Element& element)
 
 std::shared_ptr<const Shape> readShape(Element& element)
 {
-    const ShapeStyle style{element.tag() == "oval", element.number("radius", 0),
+    const double grow = element.number("grow", 0);
+    const double radius = element.number("radius", 0);
+    const ShapeStyle style{element.tag() == "oval", radius > 0 ? std::max(radius + grow, 0.0) : 0,
                            element.color("fill"), element.color("outline"),
                            element.number("outlineWidth", usualOutlineWidth)};
-    return std::make_shared<const Shape>(readBox(element), style);
+    const Rect box = readBox(element);
+    return std::make_shared<const Shape>(
+        Rect{box.x - grow, box.y - grow, box.width + 2 * grow, box.height + 2 * grow}, style);
 }
 
 TextContent readText(Element& element)
