@@ -1,0 +1,45 @@
+#pragma once
+
+#include "runtime/display/Clip.h"
+#include "shell/util/FrameCounter.h"
+
+namespace lunvasso {
+
+/// The trees of one forest as a level-up moves them. A tree's foliage and trunk lie apart in the
+/// layout, with pandas between them; to shrink or grow they are wrapped together for a while.
+class TreeTweens {
+public:
+    enum TreeEffStat { TREE_EFF_NONE = 0, TREE_EFF_TIJIMU = 1, TREE_EFF_NOBIRU = 2 };
+
+    /// The trees are the children bush0 and wood0, bush1 and wood1... as far as both exist.
+    explicit TreeTweens(Container& layer);
+
+    /// The present order of the layer's children is the one to return to.
+    void recordChildOrder() { initInstansArray = layer_.children(); }
+    /// The bounds of each tree's foliage, in the layer.
+    const std::vector<Rect>& bushRects() const { return treeBushRectVector; }
+
+    /// Wraps the trees and plays the template's motion "tween" on them.
+    void start(TreeEffStat effect, const Clip& tweenTemplate);
+    /// True on the step that ends the growing, when all children are back in their order.
+    bool step();
+
+private:
+    struct Tree {
+        std::shared_ptr<Clip> bush;
+        std::shared_ptr<Clip> wood;
+        std::shared_ptr<Container> wrapper;
+        Subscription motion;
+    };
+
+    void unwrap();
+
+    Container& layer_;
+    std::vector<Tree> treeVector;
+    std::vector<Rect> treeBushRectVector;
+    Container::Children initInstansArray;
+    TreeEffStat treeEffStat = TREE_EFF_NONE;
+    FrameCounter treeEffCnt;
+};
+
+} // namespace lunvasso
