@@ -23,17 +23,31 @@ Substitutes withPackage(Substitutes pieces, const std::filesystem::path& assets)
     return pieces;
 }
 
+/// A setting of the wrong type is caught here, before the game has written anything.
+Value::Object readConfig(const std::filesystem::path& file, const Value::Object& builtIn)
+{
+    Value::Object config = parsePlainJson(readFile(file), file.string());
+    for (const auto& [name, value] : config) {
+        const Value& usual = valueOf(builtIn, name);
+        if (!usual.isUndefined() && usual.content().index() != value.content().index())
+            throw std::runtime_error(file.string() + ": the setting " + name +
+                                     " is of another type than in " + settingsFile);
+    }
+    return config;
+}
+
 Settings loadSettings(const Package& package, const HostOptions& options)
 {
-    const auto builtIn = package.read(settingsFile);
-    if (!builtIn)
+    const auto text = package.read(settingsFile);
+    if (!text)
         throw std::runtime_error(std::string("cannot read ") + settingsFile + " of the assets");
+    Value::Object builtIn = parsePlainJson(*text, settingsFile);
 
     // A merge keeps the keys that are there already, so the strongest source comes first.
     Value::Object values = options.settings;
     if (!options.configFile.empty())
-        values.merge(parsePlainJson(readFile(options.configFile), options.configFile.string()));
-    values.merge(parsePlainJson(*builtIn, settingsFile));
+        values.merge(readConfig(options.configFile, builtIn));
+    values.merge(builtIn);
     return Settings(std::move(values));
 }
 
@@ -47,9 +61,15 @@ Foundation::Foundation(const HostOptions& options, Substitutes substitutes)
 
 Foundation::~Foundation() = default;
 
+void Foundation::holdDataFolder()
+{
+    if (!dataFolder_)
+        dataFolder_ = std::make_unique<DataFolder>(dataDir_);
+}
+
 std::unique_ptr<Runtime> Foundation::start(const Surroundings& surroundings)
 {
-    dataFolder_ = std::make_unique<DataFolder>(dataDir_);
+    holdDataFolder();
     if (!pieces_.files)
         pieces_.files = std::make_shared<DiskFileSystem>(dataFolder_->path());
     if (!pieces_.localStores)

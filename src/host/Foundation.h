@@ -29,7 +29,7 @@ struct Substitutes {
 };
 
 /// What both hosts stand on: the package, the settings, the renderer, the storage and the network.
-/// Building it only reads; the data folder is first touched by start().
+/// Building it only reads; the data folder is not touched until it is held.
 class Foundation {
 public:
     /// The pieces in which the hosts differ. They must outlive the runtime.
@@ -47,7 +47,9 @@ public:
 
     const Package& package() const { return *pieces_.package; }
 
-    /// Takes hold of the data folder and makes the runtime, which must end before this object does.
+    /// Throws an error of one line when the folder cannot be used or another game holds it.
+    void holdDataFolder();
+    /// Holds the data folder and makes the runtime, which must end before this object does.
     std::unique_ptr<Runtime> start(const Surroundings& surroundings);
     /// Draws what the runtime's stage shows, fitted to the target.
     void draw(Runtime& runtime, const PixelView& target);

@@ -1,0 +1,25 @@
+#include "support/GameTest.h"
+
+#include "shell/Launch.h"
+
+namespace lunvasso {
+
+GameTest::GameTest()
+{
+    launchGame();
+}
+
+void GameTest::restart()
+{
+    RuntimeTest::restart();
+    launchGame();
+}
+
+void GameTest::reinstall()
+{
+    stop();
+    std::filesystem::remove_all(dataFolder.path());
+    restart();
+}
+
+} // namespace lunvasso
