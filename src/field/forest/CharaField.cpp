@@ -109,7 +109,7 @@ bool CharaField::toujouGoldPanda()
 
 void CharaField::reloadItemPut()
 {
-    for (int slot = 0; ItemPut* itemPut : itemPutArray) {
+    for (int slot = 0; ItemPut * itemPut : itemPutArray) {
         const int item = app().stm->getPutItemNo(slot++);
         if (item >= 0 && item < app().pro->getItemTypeNum())
             itemPut->_set(item);

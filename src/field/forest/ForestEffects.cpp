@@ -42,7 +42,8 @@ void ForestEffects::play_loop()
 void ForestEffects::dispRandomSasaEffect()
 {
     if (!sasaEffVector.empty())
-        firstFreeElseOldest(sasaEffVector)._set(MyUtil::xGetRandom(0, Main::stageWidth), app().stdY);
+        firstFreeElseOldest(sasaEffVector)
+            ._set(MyUtil::xGetRandom(0, Main::stageWidth), app().stdY);
 }
 
 bool ForestEffects::dispLeafEffect(int x, int y)

@@ -220,7 +220,8 @@ bool CharaField2::ikuseiSasa()
 void CharaField2::dispRandomKemuriEffect()
 {
     const double degrees = 360.0 / smokeRingPoints * MyUtil::xGetRandom(1, smokeRingPoints);
-    const Point place = unitAt(degrees) * smokeRingRadius + mainPanda_mc.position() + smokeRingOffset;
+    const Point place =
+        unitAt(degrees) * smokeRingRadius + mainPanda_mc.position() + smokeRingOffset;
     firstFreeElseOldest(puffs_)._set(toInt(place.x), toInt(place.y));
 }
 
