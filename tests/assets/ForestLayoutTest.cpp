@@ -33,12 +33,12 @@ protected:
     Clip& forest = place("CharaFieldEx" + std::to_string(GetParam()));
 };
 
-TEST_P(ForestLayoutTest, holdsAllThePandasOfItsLevel)
+TEST_P(ForestLayoutTest, hasOneMarkerForEachPandaOfItsLevel)
 {
     Pro pro(*package, random());
     pro._init();
     ASSERT_EQ(pro.greenLvMax(), LEVEL_COUNT - 1);
-    EXPECT_GE(std::ssize(settledPandas()), pro.getToujouNumMax(GetParam()));
+    EXPECT_EQ(std::ssize(settledPandas()), pro.getToujouNumMax(GetParam()));
 }
 
 TEST_P(ForestLayoutTest, leavesEveryPandaInSightAndInReach)
