@@ -18,6 +18,7 @@ class Pro;
 class SceneController;
 class SoundMaster;
 class StatusManager;
+class StoreRegistry;
 class VideoRewardsPlus;
 struct KeyEvent;
 
@@ -78,6 +79,7 @@ public:
 
     // The managers.
 
+    std::unique_ptr<StoreRegistry> stores;
     MyFileObject* so = nullptr; ///< The settings store.
     std::unique_ptr<MainShori> shori;
     std::unique_ptr<MyDB> myDB;
@@ -110,6 +112,8 @@ public:
     bool soSaveFlg = false;
 
 private:
+    void startUp();
+    void shutDown();
     void placeVisibleArea();
     void listenToLifecycle();
     void createAdManager();

@@ -52,6 +52,7 @@ public:
     /// For a container that is thrown away: drops its own record too, and those of objects that
     /// nothing else holds any more.
     void forget(const Container& container);
+    void clear();
 
 private:
     MyClick* find(const DisplayObject* object) const;

@@ -24,7 +24,9 @@ std::string numberFormat(double number);
 /// Percent-encodes the UTF-8 bytes for a query value.
 std::string escapeMultiByte(std::string_view text);
 
-/// Opens the address in the system browser; nothing is reported.
+/// A page on the API host of the maker, which speaks plain HTTP.
+std::string makerAddress(std::string_view domain, std::string_view path);
+/// Opens an http or https address in the system browser; nothing is reported.
 void webOpen(const std::string& address);
 /// Opens the game's page in the app store.
 void _review();

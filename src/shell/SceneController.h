@@ -58,7 +58,7 @@ public:
     bool sceneChangeDispose = false; ///< Only recorded: a deleted scene is always freed.
 
 private:
-    enum class Change { Replace, ToStandby, Return };
+    enum class Change { Replace, ToStandby, Return, ReturnTwice };
 
     struct Scene {
         std::string className;
@@ -68,8 +68,9 @@ private:
         IFScene* operator->() const;
     };
 
-    void request(Change change, bool ad, bool counts);
-    void leave(Scene& scene);
+    void request(Change change, bool ad);
+    void leaveTarget();
+    void discard(Scene& scene);
     void sceneChange();
     void fpsCheck();
     void swapScenes();
@@ -88,7 +89,7 @@ private:
     Scene target_;
     Scene taiki_;
     Scene taiki2_;
-    std::vector<Scene> leaving_; ///< Stopped, and deleted at the swap.
+    Scene before_; ///< Stopped, and deleted at the swap.
     std::string beforeClass;
     std::weak_ptr<Clip> chudanScene;
 

@@ -26,7 +26,7 @@ public:
         bool production = false;
         double startDelaySeconds = 0;
         int secretId = 0;
-        std::array<std::int64_t, 4> secret{};
+        std::array<std::int32_t, 4> secret{};
         bool verboseLog = false;
         bool sendInBackground = false;
         bool deviceKnown = false;

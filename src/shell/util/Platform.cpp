@@ -2,6 +2,7 @@
 
 #include "runtime/Numbers.h"
 #include "runtime/Runtime.h"
+#include "runtime/display/Stage.h"
 #include "runtime/machine/Clock.h"
 #include "runtime/machine/Device.h"
 
@@ -20,6 +21,21 @@ bool isAndroid()
 bool isWindows()
 {
     return machine().device.info().operatingSystem.find("Windows") != std::string::npos;
+}
+
+Size visibleSize()
+{
+    Size visible = Stage::size;
+    if (isWindows())
+        return visible;
+    const Size screen = machine().device.info().screen;
+    const double screenShape = screen.height / screen.width;
+    const double stageShape = visible.height / visible.width;
+    if (screenShape < stageShape)
+        visible.width = toInt(screen.width / screen.height * visible.height);
+    else if (screenShape > stageShape)
+        visible.height = toInt(screenShape * visible.width);
+    return visible;
 }
 
 int wallSeconds()

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "runtime/Geometry.h"
+
 namespace lunvasso {
 
 // What the device says about itself.
@@ -7,6 +9,9 @@ namespace lunvasso {
 bool isIos();
 bool isAndroid();
 bool isWindows();
+/// What the screen shows, in whole stage units: the stage, made wider or taller to the screen's
+/// shape. On Windows just the stage.
+Size visibleSize();
 
 /// The wall clock in whole seconds since the epoch.
 int wallSeconds();

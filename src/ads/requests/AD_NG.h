@@ -1,0 +1,26 @@
+#pragma once
+
+#include "ads/requests/ResendingRequest.h"
+
+namespace lunvasso {
+
+/// Fetches the maker's list of address fragments that load inside a web ad frame instead of
+/// counting as a click on the ad.
+class AD_NG {
+public:
+    /// Asks at once.
+    explicit AD_NG(const std::string& host);
+
+    /// Empty until an answer has come. Entries are as received, blank ones included.
+    const std::vector<std::string>& get_ng_list() const { return ngArray; }
+
+    const std::string url;
+
+private:
+    void readList(std::string_view text);
+
+    std::vector<std::string> ngArray;
+    ResendingRequest request_;
+};
+
+} // namespace lunvasso

@@ -1,0 +1,16 @@
+#include "shell/Launch.h"
+
+#include "runtime/Runtime.h"
+#include "runtime/display/Stage.h"
+#include "shell/Main.h"
+
+namespace lunvasso {
+
+void launchGame()
+{
+    if (Main::exists())
+        return;
+    runtime().stage().addNew<Main>().setName("root");
+}
+
+} // namespace lunvasso
