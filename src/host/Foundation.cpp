@@ -1,6 +1,7 @@
 #include "host/Foundation.h"
 
 #include "host/net/CurlHttp.h"
+#include "host/services/StandInServices.h"
 #include "host/storage/AssetFolder.h"
 #include "host/storage/DataFolder.h"
 #include "host/storage/DiskFileSystem.h"
@@ -8,7 +9,6 @@
 #include "host/storage/JsonStores.h"
 #include "runtime/Runtime.h"
 #include "runtime/display/Stage.h"
-#include "runtime/machine/Services.h"
 
 namespace lunvasso {
 namespace {
@@ -77,7 +77,7 @@ std::unique_ptr<Runtime> Foundation::start(const Surroundings& surroundings)
     if (!pieces_.http)
         pieces_.http = std::make_shared<CurlHttp>();
 
-    return std::make_unique<Runtime>(Machine{
+    auto started = std::make_unique<Runtime>(Machine{
         .settings = settings_,
         .package = package(),
         .clock = surroundings.clock,
@@ -90,6 +90,8 @@ std::unique_ptr<Runtime> Foundation::start(const Surroundings& surroundings)
         .localStores = *pieces_.localStores,
         .http = *pieces_.http,
     });
+    started->provideServices(std::make_unique<StandInServices>());
+    return started;
 }
 
 void Foundation::draw(Runtime& runtime, const PixelView& target)

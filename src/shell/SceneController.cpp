@@ -143,6 +143,8 @@ void SceneController::sceneChange()
     gate_.open({onetimeGate_.share > 0 ? onetimeGate_.share : defaultGate_.share,
                 onetimeGate_.seconds > 0 ? onetimeGate_.seconds : defaultGate_.seconds});
     frames_ = runtime().everyFrame.subscribe([this] { fpsCheck(); });
+    // Until the first scene is built there is nothing for the transition to close over.
+    loading->child("backdrop").setVisible(!firstLoadFlg);
     main.addChild(loading).playFrom(Loading::startFrame);
 }
 

@@ -19,9 +19,9 @@ public:
 
     void operator()(Args... args) const
     {
-        // The copy runs on if the callback replaces itself.
-        if (const auto owner = owner_.lock(); owner && function_)
-            std::function(function_)(args...);
+        const auto function = function_; // The callback may replace itself as it runs.
+        if (const auto owner = owner_.lock(); owner && function)
+            function(args...);
     }
 
 private:
