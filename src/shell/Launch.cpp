@@ -1,5 +1,6 @@
 #include "shell/Launch.h"
 
+#include "field/FieldClasses.h"
 #include "runtime/Runtime.h"
 #include "runtime/display/Stage.h"
 #include "shell/Main.h"
@@ -10,6 +11,7 @@ void launchGame()
 {
     if (Main::exists())
         return;
+    bindFieldClasses(library());
     runtime().stage().addNew<Main>().setName("root");
 }
 

@@ -11,7 +11,10 @@ constexpr double shownMs = 1500;
 
 } // namespace
 
-vx_splash::vx_splash(Main& root) : Clip("vx_splash"), main(root) {}
+vx_splash::vx_splash(Main& root) : Clip("vx_splash"), main(root)
+{
+    setName("splash");
+}
 
 void vx_splash::_start()
 {

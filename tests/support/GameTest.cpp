@@ -22,4 +22,10 @@ void GameTest::reinstall()
     restart();
 }
 
+void GameTest::skipScenes()
+{
+    game().child("splash").removeFromParent();
+    game()._start();
+}
+
 } // namespace lunvasso

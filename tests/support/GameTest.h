@@ -18,6 +18,9 @@ protected:
     /// Launches the game again on an empty data folder: a first launch under changed `options`,
     /// `substitutes` or `package`.
     void reinstall();
+    /// Removes the splash and loads the master data and the saved game, so that no scene will come:
+    /// for a test that puts its own objects on the root.
+    void skipScenes();
 };
 
 } // namespace lunvasso
