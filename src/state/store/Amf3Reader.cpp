@@ -116,7 +116,7 @@ private:
     /// A vector of nothing but truth values is a list of them, whatever type it claims.
     Value readObjectVector(std::uint32_t length)
     {
-        readString();
+        readString(); // The name of its elements' type.
         std::vector<Value> elements = readValues(length);
         Value::BoolList flags;
         for (const Value& element : elements) {

@@ -1,0 +1,366 @@
+#include "StateTest.h"
+
+#include "host/storage/JsonStores.h"
+#include "runtime/machine/LocalStores.h"
+#include "state/store/Amf3.h"
+
+namespace lunvasso {
+namespace {
+
+using namespace std::chrono_literals;
+using testing::Contains;
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::Not;
+using Object = Value::Object;
+
+constexpr const char* COUNTER = "savelastIterator";
+constexpr int MISSING = -1;
+constexpr int DAMAGED = -2;
+
+class Store : public StoreTest {
+protected:
+    static MyFileObject& store() { return MyFileObject::getLocal("s"); }
+    static const Value& stored(const char* key) { return valueOf(store().data, key); }
+    static bool save(int value)
+    {
+        store().data["v"] = value;
+        return store().flush();
+    }
+
+    Object primary() { return readStore(dataFolder.path(), "s"); }
+    Object secondary() { return JsonStores(*disk).open("s_seco").data; }
+
+    void putLocal(const std::string& name, const Object& content)
+    {
+        JsonStores locals(*disk);
+        locals.open(name).data = content;
+        ASSERT_TRUE(locals.open(name).flush());
+    }
+    void putFile(const std::string& name, const Object& content, std::chrono::hours age = 0h)
+    {
+        disk->write(name, amf3::encode(content));
+        std::filesystem::last_write_time(dataFolder / name, today_ - age);
+    }
+    /// Restarts on a store whose copies have these counters, and say under "from" which they are.
+    void putCopies(int primaryCounter, int secondaryCounter)
+    {
+        wipe();
+        disk->write("s_master", "");
+        if (primaryCounter == DAMAGED)
+            disk->write("s_prim", "\x0A\x0B\x01\x21save");
+        else if (primaryCounter != MISSING)
+            putFile("s_prim", {{COUNTER, primaryCounter}, {"from", "primary"}});
+        if (secondaryCounter == DAMAGED)
+            disk->write("local/s_seco.json", "{\"save");
+        else if (secondaryCounter != MISSING)
+            putLocal("s_seco", {{COUNTER, secondaryCounter}, {"from", "secondary"}});
+    }
+    void wipe()
+    {
+        disk->heal();
+        for (const auto& entry : std::filesystem::directory_iterator(dataFolder.path()))
+            std::filesystem::remove_all(entry);
+        restart();
+    }
+    /// Suspends with a save of the value, as the application root does.
+    static void suspendSaving(int value)
+    {
+        const auto listener = runtime().deactivate.subscribe([value] { save(value); });
+        runtime().sendDeactivate();
+    }
+    Clip& alert() { return dynamic_cast<Clip&>(dynamic_cast<Container&>(top()).childAt(0)); }
+    DisplayObject& top() { return *root->children().back(); }
+
+private:
+    std::filesystem::file_time_type today_ = std::filesystem::file_time_type::clock::now();
+};
+
+TEST_F(Store, IsCreatedOnDiskAndKeepsItsVeryFirstSave)
+{
+    EXPECT_EQ(store().status(), MyFileObject::READ_INITIALIZE);
+    EXPECT_EQ(disk->read("s_master"), std::string("\0\0\0\1", 4));
+    EXPECT_EQ(primary(), (Object{{COUNTER, 1}}));
+    EXPECT_EQ(secondary(), primary());
+    EXPECT_THAT(disk->operations, testing::IsSupersetOf({"sync s_prim", "sync s_master"}));
+
+    ASSERT_TRUE(save(7));
+    restart();
+    EXPECT_TRUE(store().isExist());
+    EXPECT_EQ(stored("v"), Value(7));
+    EXPECT_EQ(stored("used_mfo_version_no_logx"), Value("1.0.6"));
+}
+
+TEST_F(Store, TakesTheNewerCopyAndRepairsTheOther)
+{
+    using enum MyFileObject::FileStatus;
+    const struct {
+        int primary, secondary;
+        const char* taken;
+        bool repairs;
+        MyFileObject::FileStatus status;
+    } cases[]{
+        {7, 7, "secondary", false, READ_SUCCESS},
+        {19, 14, "primary", false, READ_SUCCESS},
+        {20, 14, "primary", true, READ_SUCCESS},
+        {14, 19, "secondary", false, READ_SUCCESS},
+        {14, 20, "secondary", true, READ_SUCCESS},
+        {3, MISSING, "primary", true, READ_PRIM_ONLY},
+        {3, DAMAGED, "primary", true, READ_PRIM_ONLY},
+        {MISSING, 3, "secondary", true, READ_SECO_ONLY},
+        {DAMAGED, 3, "secondary", true, READ_SECO_ONLY},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.primary << " and " << c.secondary);
+        putCopies(c.primary, c.secondary);
+        disk->write("s_errorlog", "");
+        EXPECT_EQ(stored("from"), Value(c.taken));
+        EXPECT_EQ(store().status(), c.status);
+        EXPECT_EQ(primary().at("from") == secondary().at("from"), c.repairs);
+        EXPECT_FALSE(disk->exists("s_errorlog"));
+        ASSERT_TRUE(save(1));
+        EXPECT_EQ(primary().at(COUNTER), Value(std::max(c.primary, c.secondary) + 1));
+    }
+}
+
+TEST_F(Store, KeepsSavingWhenTheCountersHaveRunOut)
+{
+    putCopies(INT_MAX, INT_MAX);
+    ASSERT_TRUE(save(5));
+    restart();
+    EXPECT_EQ(stored("v"), Value(5));
+    EXPECT_EQ(stored("from"), Value("secondary"));
+}
+
+TEST_F(Store, LosesAtMostTheSaveUnderWayWhicheverOperationFails)
+{
+    // A whole life: creation, saves, a suspend, more saves, a repair at the next start, an exit.
+    enum class Mishap { OneFailure, FailedClose, Kill };
+    for (const Mishap mishap : {Mishap::OneFailure, Mishap::FailedClose, Mishap::Kill}) {
+        for (std::size_t step = 1, steps = 1; step <= steps; ++step) {
+            SCOPED_TRACE(testing::Message()
+                         << "mishap " << int(mishap) << " at operation " << step);
+            wipe();
+            disk->failure =
+                mishap == Mishap::FailedClose ? FileError::Kind::Close : FileError::Kind::Io;
+            disk->fails = [&](const std::string& operation) {
+                if (disk->operations.size() != step || operation.starts_with("read"))
+                    return false;
+                disk->dead = mishap == Mishap::Kill;
+                return true;
+            };
+
+            int attempted = 0;
+            int saved = 0;
+            const auto saveNext = [&] {
+                if (!disk->dead && save(++attempted))
+                    saved = attempted;
+            };
+            saveNext();
+            {
+                const auto listener = runtime().deactivate.subscribe(saveNext);
+                host().away(1000);
+            }
+            for (int count = 0; count < 6; ++count)
+                saveNext();
+            MyFileObject::close("s");
+            {
+                const auto listener = runtime().exiting.subscribe(saveNext);
+                store();
+                host().quit();
+            }
+            steps = std::max(steps, disk->operations.size());
+
+            disk->heal();
+            restart();
+            EXPECT_GE(stored("v").toInt(), saved);
+            EXPECT_LE(stored("v").toInt(), attempted);
+            EXPECT_TRUE(save(0)) << "the store must be usable again";
+        }
+    }
+}
+
+TEST_F(Store, WritesTheCopyOfItsLifecycleStateAndSyncsOnlyWhenLeaving)
+{
+    store();
+    disk->heal();
+    save(1);
+    EXPECT_THAT(disk->operations, ElementsAre("write s_prim.tmp", "replace s_prim"));
+
+    suspendSaving(2);
+    EXPECT_EQ(disk->count("sync s_prim"), 1);
+    EXPECT_EQ(disk->count("sync local/s_seco.json"), 1);
+    EXPECT_EQ(primary().at("v"), Value(1));
+    EXPECT_EQ(secondary().at("v"), Value(2));
+
+    runtime().sendActivate();
+    disk->heal();
+    const auto listener = runtime().exiting.subscribe([] { save(3); });
+    host().quit();
+    EXPECT_EQ(disk->operations.back(), "sync s_prim");
+    EXPECT_EQ(primary().at("v"), Value(3));
+}
+
+TEST_F(Store, SavesWhileSuspendedOnlyOnTheWayOut)
+{
+    store();
+    suspendSaving(1);
+    stores->prepareForExit();
+    EXPECT_TRUE(save(2));
+    restart();
+    EXPECT_EQ(stored("v"), Value(2));
+
+    suspendSaving(3);
+    EXPECT_FALSE(save(4));
+    EXPECT_EQ(secondary().at("v"), Value(3));
+    runtime().sendActivate();
+    EXPECT_TRUE(save(5));
+    EXPECT_EQ(secondary().at("v"), Value(5)) << "the refusal pinned it to the last copy written";
+}
+
+TEST_F(Store, WithoutAMasterCarriesOverOnlyCopiesThatHaveNoCounter)
+{
+    const struct {
+        int primaryCounter;
+        std::optional<std::chrono::hours> secondaryAge; ///< The primary is two hours old.
+        Value taken;
+    } cases[]{{0, {}, "primary"},
+              {3, {}, {}},
+              {0, 3h, "primary"},
+              {0, 2h, "secondary"},
+              {3, 3h, "secondary"}};
+    for (const auto& c : cases) {
+        wipe();
+        putFile("s_prim", {{COUNTER, c.primaryCounter}, {"from", "primary"}}, 2h);
+        putLocal("s_seco", {{"from", "secondary"}});
+        if (c.secondaryAge)
+            putFile("s_seco", {}, *c.secondaryAge);
+        EXPECT_EQ(stored("from"), c.taken) << &c - cases;
+        EXPECT_EQ(valueOf(primary(), "from"), c.taken);
+        EXPECT_EQ(valueOf(secondary(), "from"), c.taken);
+    }
+}
+
+TEST_F(Store, CarriesOverAnInstalledPlainStoreOnce)
+{
+    putLocal("s", {{"install", 0}, {"v", 1}});
+    EXPECT_TRUE(stored("v").isUndefined());
+
+    putLocal("s", {{"install", 1}, {"v", 1}, {"list", Value::Array{{Value(), 2}}}});
+    restart();
+    EXPECT_EQ(store().status(), MyFileObject::READ_OLD_RESERVE);
+    EXPECT_EQ(primary().at("list"), Value(Value::Array{{Value::Null{}, 2}}));
+    save(2);
+    restart();
+    EXPECT_EQ(stored("v"), Value(2));
+}
+
+TEST_F(Store, MergesTheLaterReserveAndDeletesBoth)
+{
+    for (const auto& [secondAge, taken] : {std::pair{1h, 2}, {2h, 1}, {3h, 1}}) {
+        putCopies(4, 3);
+        putFile("s_reserve1", {{"v", 1}}, 2h);
+        putFile("s_reserve2", {{"v", 2}}, secondAge);
+        store();
+        EXPECT_FALSE(disk->exists("s_reserve1") || disk->exists("s_reserve2"));
+        restart();
+        EXPECT_EQ(stored("v"), Value(taken));
+        EXPECT_EQ(stored("from"), Value("primary"));
+    }
+}
+
+TEST_F(Store, WithNoReadableCopyRefusesAllSavesUntilThePlayerStartsAfresh)
+{
+    putCopies(DAMAGED, MISSING);
+    MyFileObject& other = MyFileObject::getLocal("other");
+    other.data["v"] = 1;
+    ASSERT_TRUE(other.flush());
+
+    EXPECT_EQ(store().data, (Object{{COUNTER, 1}}));
+    EXPECT_EQ(store().errors().primary, MyFileObject::ERROR_TYPE_READ_EOF);
+    EXPECT_TRUE(disk->exists("s_errorlog"));
+    EXPECT_FALSE(store().flush());
+    EXPECT_FALSE(other.flush());
+
+    root->addChild(library().make("Dimmer")); // A scene, which comes later and covers all.
+    frames(1);
+    const Point firstPlace = pointOn(alert().child("dialog/init_btn"));
+    tap(firstPlace);
+    tap(firstPlace);
+    EXPECT_TRUE(readStore(dataFolder.path(), "other").contains("v"))
+        << "a double tap erases nothing";
+    EXPECT_FALSE(alert().child("restart_dialog").isShown());
+
+    tap(alert().child("dialog/init_btn"));
+    EXPECT_TRUE(alert().child("restart_dialog").isShown());
+    EXPECT_FALSE(alert().child("dialog").isShown());
+    EXPECT_EQ(readStore(dataFolder.path(), "other"), (Object{{COUNTER, 1}}));
+    EXPECT_FALSE(disk->exists("s_errorlog"));
+    EXPECT_FALSE(save(1));
+
+    restart();
+    EXPECT_TRUE(save(1));
+    EXPECT_THAT(root->children(), IsEmpty());
+}
+
+TEST_F(Store, AlertStaysUnderAFullScreenAdOnly)
+{
+    struct Ad : Container {
+        std::string_view className() const override { return "JishaZengamen"; }
+    };
+    root->addNew<Ad>();
+    store().viewAlertMessage();
+    store().viewAlertMessage();
+    root->addNew<Container>();
+    frames(1);
+
+    std::vector<std::string_view> order;
+    for (const auto& child : root->children())
+        order.push_back(child->className());
+    EXPECT_THAT(order, ElementsAre("Container", "StoreAlert", "JishaZengamen"));
+}
+
+TEST_F(Store, UnusableStorageRaisesTheAlertAndIsLeftAlone)
+{
+    for (const char* failing : {"read s_prim", "read local/s_seco.json"}) {
+        putCopies(20, 10);
+        disk->heal();
+        disk->failure = FileError::Kind::Close;
+        disk->fails = [&](const std::string& operation) { return operation == failing; };
+        EXPECT_FALSE(save(1));
+        EXPECT_EQ(root->childCount(), 1);
+        EXPECT_THAT(MyFileObject::getLocal("later").data, IsEmpty());
+        EXPECT_THAT(disk->operations, Not(Contains(testing::StartsWith("write"))));
+    }
+}
+
+TEST_F(Store, ThatCannotBeCreatedRaisesTheAlert)
+{
+    disk->fails = [](const std::string& operation) { return operation == "replace s_master"; };
+    EXPECT_FALSE(save(1));
+    EXPECT_EQ(store().errors().master, MyFileObject::ERROR_TYPE_WRITE_Error);
+    EXPECT_EQ(root->childCount(), 1);
+    EXPECT_FALSE(disk->exists("s_errorlog"));
+}
+
+TEST_F(Store, CanBeListedClosedAndCleared)
+{
+    MyFileObject& first = store();
+    first.data["list"] = Value::Array{{true}, {{"4", Value::IntList{1, 2}}}};
+    save(1);
+    first.writeHaveAllElements();
+    EXPECT_THAT(host().takeConsoleLines(),
+                testing::IsSupersetOf({"s.list.0: true", "s.list.4: 1 2", "s.v: 1"}));
+
+    MyFileObject::close("s");
+    EXPECT_FALSE(first.flush());
+    first.clear();
+    EXPECT_EQ(stored("v"), Value(1));
+
+    store().clear();
+    restart();
+    EXPECT_EQ(store().data, (Object{{COUNTER, 1}}));
+}
+
+} // namespace
+} // namespace lunvasso
