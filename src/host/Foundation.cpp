@@ -94,11 +94,11 @@ std::unique_ptr<Runtime> Foundation::start(const Surroundings& surroundings)
     return started;
 }
 
-void Foundation::draw(Runtime& runtime, const PixelView& target)
+void Foundation::draw(Runtime& runtime, const PixelView& target, Finish finish)
 {
     const Size screen{static_cast<double>(target.width), static_cast<double>(target.height)};
     runtime.stage().record(drawList_, screen);
-    renderer_.render(drawList_, target);
+    renderer_.render(drawList_, target, finish);
 }
 
 } // namespace lunvasso

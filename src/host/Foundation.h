@@ -52,7 +52,7 @@ public:
     /// Holds the data folder and makes the runtime, which must end before this object does.
     std::unique_ptr<Runtime> start(const Surroundings& surroundings);
     /// Draws what the runtime's stage shows, fitted to the target.
-    void draw(Runtime& runtime, const PixelView& target);
+    void draw(Runtime& runtime, const PixelView& target, Finish finish = Finish::Quick);
 
 private:
     std::filesystem::path dataDir_;

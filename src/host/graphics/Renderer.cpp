@@ -25,14 +25,6 @@ struct Renderer::Parts {
     {
     }
 
-    void render(const DrawList& list, const Canvas& screen, bool still)
-    {
-        Blender().fill(screen, groundColor);
-        sprites.beginFrame(screen.area, still);
-        composite(screen, list, sprites);
-        sprites.endFrame();
-    }
-
     DrawingLoader drawings;
     SpriteDrawer sprites;
 };
@@ -60,14 +52,13 @@ std::string Renderer::encodePng(const Image& image)
     return toPng(paintPicture(image, {}, PixelRect::around(image.bounds())).canvas(), true);
 }
 
-void Renderer::render(const DrawList& list, const PixelView& target)
+void Renderer::render(const DrawList& list, const PixelView& target, Finish finish)
 {
-    parts_->render(list, canvasOn(target), false);
-}
-
-void Renderer::renderStill(const DrawList& list, const PixelView& target)
-{
-    parts_->render(list, canvasOn(target), true);
+    const Canvas screen = canvasOn(target);
+    Blender().fill(screen, groundColor);
+    parts_->sprites.beginFrame(screen.area, finish == Finish::Sharp);
+    composite(screen, list, parts_->sprites);
+    parts_->sprites.endFrame();
 }
 
 std::string Renderer::encodePng(const PixelView& pixels)

@@ -14,6 +14,10 @@ struct PixelView {
     int stride = 0; ///< Pixels from one row to the next.
 };
 
+/// A quick frame shows what is turning or scaling a little less sharply. A sharp one takes as long
+/// as it needs, as a screenshot may.
+enum class Finish { Quick, Sharp };
+
 /// Turns draw lists into pixels, in software, for both hosts.
 class Renderer : public Graphics {
 public:
@@ -34,10 +38,7 @@ public:
     std::string encodePng(const Image& image) override;
 
     /// Draws one frame, whose matrices lead to the target's pixels, over an opaque ground.
-    /// What is turning or scaling from frame to frame is drawn a little less sharply.
-    void render(const DrawList& list, const PixelView& target);
-    /// As render, with everything sharp however long that takes: for a screenshot.
-    void renderStill(const DrawList& list, const PixelView& target);
+    void render(const DrawList& list, const PixelView& target, Finish finish = Finish::Quick);
     static std::string encodePng(const PixelView& pixels);
 
     Statistics statistics() const;

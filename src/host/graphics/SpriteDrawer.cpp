@@ -13,8 +13,8 @@ namespace {
 
 /// A picture up to this area on the stage is small.
 constexpr double smallArea = 160 * 160;
-/// Of a picture larger than this many screens, only what shows is painted.
-constexpr double screensKeptWhole = 1.75;
+/// Of a picture with this many more pixels than the screen, only what shows is painted.
+constexpr double sparePixels = 800'000;
 /// The longest side of a raster, within what cairo and a texture's positions can count.
 constexpr double longestSide = 16'000;
 
@@ -85,7 +85,7 @@ void SpriteDrawer::beginFrame(const PixelRect& screen, bool still)
 {
     screen_ = screen;
     screenScale_ = Stage::fitTo({double(screen.width()), double(screen.height())}).a;
-    pixelLimit_ = screensKeptWhole * std::max<double>(screen.pixelCount(), smallArea);
+    pixelLimit_ = screen.pixelCount() + sparePixels;
     still_ = still;
     sharpeningLeft_ = sharpeningPerFrame;
 }

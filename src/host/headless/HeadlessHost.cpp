@@ -194,19 +194,21 @@ bool HeadlessHost::usesAmbientAudio() const
     return surroundings_->device.usesAmbientAudio;
 }
 
-PixelView HeadlessHost::draw()
+PixelView HeadlessHost::draw(Finish finish)
 {
     const int width = toInt(screen_.width);
     const int height = toInt(screen_.height);
     pixels_.resize(static_cast<std::size_t>(width) * height);
     const PixelView view{pixels_.data(), width, height, width};
-    foundation_.draw(*runtime_, view);
+    foundation_.draw(*runtime_, view, finish);
     return view;
 }
 
 void HeadlessHost::screenshot(const std::filesystem::path& file)
 {
-    writeFile(file, Renderer::encodePng(draw()));
+    // With no frames drawn before it, a quick frame cannot tell what is at rest.
+    const Finish finish = drawEveryFrame_ ? Finish::Quick : Finish::Sharp;
+    writeFile(file, Renderer::encodePng(draw(finish)));
 }
 
 } // namespace lunvasso

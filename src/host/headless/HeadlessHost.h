@@ -52,7 +52,7 @@ public:
     // The screen.
 
     /// Draws the stage as it is now. The pixels are valid until the next drawing.
-    PixelView draw();
+    PixelView draw(Finish finish = Finish::Quick);
     /// Draws the stage into a PNG file. Throws FileError.
     void screenshot(const std::filesystem::path& file);
 

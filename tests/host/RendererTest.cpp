@@ -1,0 +1,305 @@
+#include "RendererFixture.h"
+
+namespace lunvasso {
+namespace {
+
+constexpr Matrix shift(double x, double y)
+{
+    return {1, 0, 0, 1, x, y};
+}
+
+std::shared_ptr<const Shape> box(const Rect& bounds, std::optional<Color> fill)
+{
+    return std::make_shared<Shape>(bounds, ShapeStyle{.fill = fill});
+}
+
+std::shared_ptr<const Shape> oval(const Rect& bounds, std::optional<Color> fill)
+{
+    return std::make_shared<Shape>(bounds, ShapeStyle{.oval = true, .fill = fill});
+}
+
+DrawCommand masked(DrawList mask, DrawList content)
+{
+    return {std::make_shared<Masked>(std::move(mask), std::move(content))};
+}
+
+int distance(Color first, Color second)
+{
+    int greatest = 0;
+    for (const int bits : {0, 8, 16})
+        greatest =
+            std::max(greatest, std::abs(int(first >> bits & 255) - int(second >> bits & 255)));
+    return greatest;
+}
+
+struct RendererTest : RendererFixture {
+    /// Checks a list as it is composited, and again as it is painted into an image.
+    void checkBothWays(const DrawList& list, const std::function<void()>& check)
+    {
+        render(list);
+        check();
+        SCOPED_TRACE("within an image");
+        render({{std::make_shared<Image>(Size{width, height}, list)}});
+        check();
+    }
+
+    /// A square of that side around the origin, red on the left and blue on the right.
+    std::shared_ptr<const Drawing> flag(int side)
+    {
+        return drawing(
+            "<g transform='scale(" + std::to_string(side / 2) +
+            ")'><path fill='#f00' d='M-1-1h1v2h-1z'/><path fill='#00f' d='M0-1h1v2h-1z'/></g>");
+    }
+
+    long paintCount() const { return renderer.statistics().paintCount; }
+};
+
+TEST_F(RendererTest, TintsAndAlphaActAlikeOnEveryKindOfPicture)
+{
+    constexpr Color own = 0x4080C0;
+    constexpr Color below = 0x202020;
+    const std::vector<std::shared_ptr<const Picture>> pictures{
+        box({0, 0, 99, 99}, own), oval({0, 0, 99, 99}, own),
+        drawing("<circle cx='50' cy='50' r='15' fill='#4080c0'/>"),
+        std::make_shared<Image>(Size{99, 99}, DrawList{}, own)};
+    const std::vector<std::pair<ColorTransform, Color>> cases{
+        {{}, own},
+        {{.alpha = 0}, below},
+        {{.alpha = 0.5}, 0x305070},
+        {ColorTransform::lightness(-0.5), 0x204060},
+        {ColorTransform::tint(red, 0.5), 0xA04060},
+        {{.offset = {-100, 0, 100}, .alpha = 0.5}, 0x105090},
+    };
+    for (const auto& picture : pictures) {
+        for (const auto& [color, expected] : cases) {
+            checkBothWays({{box({0, 0, 200, 200}, below)}, {picture, {}, color}},
+                          [&, want = expected] {
+                              EXPECT_LE(distance(at(50, 50), want), 2)
+                                  << std::hex << want << ' ' << at(50, 50);
+                          });
+        }
+    }
+    checkBothWays({{pictures[1], {}, ColorTransform::lightness(1)}},
+                  [&] { EXPECT_EQ(at(8, 8), ground) << "a tint must not fill what is clear"; });
+}
+
+TEST_F(RendererTest, AShapesOutlineLiesInsideItsBounds)
+{
+    const ShapeStyle style{.radius = 20, .fill = red, .outline = blue, .outlineWidth = 5};
+    render({{std::make_shared<Shape>(Rect{10, 10, 100, 60}, style)},
+            {box({0, 0, 300, 300}, std::nullopt)}});
+    EXPECT_EQ(extentOf(blue), (Rect{10, 10, 100, 60}));
+    EXPECT_EQ(extentOf(red), (Rect{15, 15, 90, 50}));
+    EXPECT_EQ(at(12, 12), ground);
+}
+
+TEST_F(RendererTest, AMaskIsItsGeometry)
+{
+    const DrawList content{{oval({-200, -200, 700, 700}, red)}};
+    checkBothWays({masked({{box({0, 0, 25, 30}, std::nullopt), {2, 0, 0, 2, 10, 20}}}, content)},
+                  [&] {
+                      EXPECT_EQ(extentOf(red), (Rect{10, 20, 50, 60}));
+                  });
+
+    const auto faintRing =
+        drawing("<circle r='40' fill='none' stroke='#000' stroke-width='20' opacity='0.1'/>");
+    const DrawCommand rings =
+        masked({{faintRing, shift(100, 100)}, {oval({200, 0, 50, 50}, std::nullopt)}}, content);
+    checkBothWays({{box({0, 0, 300, 300}, blue)}, masked({{box({0, 0, 300, 120}, {})}}, {rings})},
+                  [&] {
+                      EXPECT_EQ(at(100, 60), red);
+                      EXPECT_EQ(at(225, 25), red);
+                      EXPECT_EQ(at(100, 100), blue);
+                      EXPECT_EQ(at(203, 3), blue);
+                      EXPECT_EQ(at(100, 140), blue) << "the outer mask holds too";
+                  });
+}
+
+TEST_F(RendererTest, AnImageIsCutAtItsEdgesAndSharpAtAnyScale)
+{
+    const auto image = std::make_shared<Image>(
+        Size{20, 10},
+        DrawList{{drawing("<rect x='10' y='-50' width='99' height='99' fill='#f00'/>")}}, blue);
+    render({{image, {8, 0, 0, 8, 100, 100}}});
+    EXPECT_EQ(extentOf(blue), (Rect{100, 100, 80, 80}));
+    EXPECT_EQ(extentOf(red), (Rect{180, 100, 80, 80}));
+
+    const std::string png = renderer.encodePng(*image);
+    EXPECT_EQ(png.substr(1, 3), "PNG");
+    EXPECT_EQ(png.substr(16, 8), std::string("\0\0\0\x14\0\0\0\x0A", 8));
+}
+
+TEST_F(RendererTest, PicturesSitOnWholePixelsAndAreCutAtTheScreensEdges)
+{
+    const auto art = flag(200);
+    render({{art, shift(-0.3, 20.4)}, {art, shift(width - 0.4, height + 9.6)}});
+    EXPECT_EQ(extentOf(blue), (Rect{0, 0, 100, 120}));
+    EXPECT_EQ(extentOf(red), (Rect{width - 100, height - 90, 100, 90}));
+}
+
+TEST_F(RendererTest, WhatMovesIsNotPaintedAnewAndIsSharpOnceAtRest)
+{
+    for (const int side : {60, 400, 30'000}) {
+        SCOPED_TRACE(side);
+        const auto art = flag(side);
+        const long before = paintCount();
+        DrawList list;
+        for (int frame = 0; frame <= 30; ++frame) {
+            const double scale = 0.7 + frame * 0.01;
+            list = {{art, Transform{320, 560, scale, scale, frame * 3.0}.toMatrix(),
+                     ColorTransform::lightness(1 - frame / 30.0)}};
+            render(list);
+        }
+        EXPECT_LE(paintCount() - before, 3);
+        EXPECT_EQ(at(320, 560 - std::min(side / 4, 200)), red);
+        EXPECT_EQ(at(320, 560 + std::min(side / 4, 200)), blue);
+
+        for (int frame = 0; frame < 5; ++frame)
+            render(list);
+        EXPECT_EQ(at(320, 559), red);
+        EXPECT_EQ(at(320, 560), blue);
+    }
+}
+
+TEST_F(RendererTest, ADerivedSpriteStandsWhereThePaintedOneWould)
+{
+    for (const int side : {60, 400}) {
+        const auto art = flag(side);
+        render({{art}});
+        for (const Transform& place :
+             {Transform{320, 560, -0.9, 0.7, 25}, {320, 560, 0.2, 0.2, 70}}) {
+            render({{art, place.toMatrix()}});
+            const auto quick = pixels;
+            render({{art, place.toMatrix()}}, Finish::Sharp);
+            int worst = 0;
+            for (std::size_t index = 0; index < pixels.size(); ++index)
+                worst = std::max(worst, distance(quick[index], pixels[index]));
+            EXPECT_LT(worst, 150) << "a pixel's shift would give 255; side " << side;
+        }
+    }
+}
+
+TEST_F(RendererTest, AbsurdTransformsDrawNothingAndDoNoHarm)
+{
+    const auto art = flag(60);
+    const auto plain = box({0, 0, 9, 9}, red);
+    for (const Matrix& matrix : {Matrix{0, 0, 0, 0, 50, 50}, Matrix{1, 0, 0, 1e-9, 50, 50},
+                                 Matrix{1, 1, 1, 1, 50, 50}, shift(1e300, -1e300)}) {
+        render({{art, matrix}, {plain, matrix}, masked({{art, matrix}}, {{plain}})});
+        EXPECT_TRUE(extentOf(red).isEmpty());
+    }
+    for (const double scale : {1e4, 2e4, 1e12, HUGE_VAL, double(NAN)})
+        EXPECT_NO_THROW(render({{art, Matrix::scaling(scale)}, {plain, Matrix::scaling(scale)}}));
+}
+
+TEST_F(RendererTest, TheCacheKeepsItsLimitAndWhatIsInUse)
+{
+    const auto backdrop = flag(600);
+    std::vector<std::shared_ptr<const Shape>> passersBy;
+    for (int frame = 0; frame < 40; ++frame) {
+        passersBy.push_back(oval({0, 0, 500, 500}, green));
+        render({{backdrop}, {passersBy.back()}});
+        ASSERT_LE(renderer.statistics().cachedBytes, cacheBytes);
+    }
+    EXPECT_EQ(paintCount(), 41);
+
+    const auto spinner = flag(150);
+    for (int frame = 0; frame < 200; ++frame) {
+        render({{spinner, Transform{300, 300, 1, 1, frame * 1.7}.toMatrix()}});
+        ASSERT_LE(renderer.statistics().cachedBytes, cacheBytes);
+    }
+    const long before = paintCount();
+    render({{backdrop}});
+    EXPECT_EQ(paintCount(), before) << "cheap sprites must not push out a dear one";
+
+    passersBy.clear();
+    render({});
+    EXPECT_LT(renderer.statistics().cachedBytes, cacheBytes * 3 / 4);
+}
+
+struct TextTest : RendererFixture {
+    static constexpr Rect field{100, 100, 400, 200};
+
+    static std::shared_ptr<const TextBlock> text(const std::string& words, TextFormat format,
+                                                 const Rect& bounds = field)
+    {
+        return std::make_shared<TextBlock>(bounds, format,
+                                           std::vector<TextRun>{{words, red, format.size}});
+    }
+    Rect inkOf(const std::shared_ptr<const TextBlock>& block)
+    {
+        render({{block}});
+        return extentOf(red);
+    }
+};
+
+TEST_F(TextTest, MeasuresLinesUnhinted)
+{
+    const Size line = renderer.measure(*text("熊猫ぱんだ", {.size = 20.5}));
+    EXPECT_NEAR(line.width, 5 * 20.5, 0.1);
+    const Size lines = renderer.measure(*text("熊猫\r森林里", {.size = 20.5, .leading = 7}));
+    EXPECT_NEAR(lines.width, 3 * 20.5, 0.1);
+    EXPECT_NEAR(lines.height, 2 * line.height + 7, 0.1);
+    const Size wrapped =
+        renderer.measure(*text("熊猫森林里", {.size = 20.5, .wrap = true}, {0, 0, 45, 9}));
+    EXPECT_NEAR(wrapped.width, 2 * 20.5, 0.1);
+    EXPECT_NEAR(wrapped.height, 3 * line.height, 0.1);
+    EXPECT_EQ(renderer.measure(*text("", {})), Size{});
+    EXPECT_GT(renderer.measure(*text("a\xFF", {})).width, 0);
+}
+
+TEST_F(TextTest, AlignsInItsBox)
+{
+    const auto centreAt = [&](Align align, bool wrap) {
+        return inkOf(text("田", {.size = 60, .align = align, .verticalAlign = align, .wrap = wrap}))
+            .centre();
+    };
+    for (const bool wrap : {false, true}) {
+        for (const auto& [align, expected] : {std::pair{Align::Start, Point{130, 136}},
+                                              {Align::Centre, {300, 200}},
+                                              {Align::End, {470, 264}}}) {
+            const Point centre = centreAt(align, wrap);
+            EXPECT_NEAR(centre.x, expected.x, 3);
+            EXPECT_NEAR(centre.y, expected.y, 5);
+        }
+    }
+}
+
+TEST_F(TextTest, ShrinksToFit)
+{
+    const std::string words = "田田田田田田田田田田田田";
+    const Rect oneLine = inkOf(text(words, {.size = 150}));
+    EXPECT_NEAR(oneLine.width, field.width, 15);
+    EXPECT_EQ(oneLine.united(field), field);
+
+    const Rect wrapped = inkOf(text(words, {.size = 150, .wrap = true}));
+    EXPECT_GT(wrapped.width, 300) << "it is broken anew at the smaller size";
+    EXPECT_GT(wrapped.height, 100);
+    EXPECT_EQ(wrapped.united(field), field);
+}
+
+TEST_F(TextTest, RunsKeepTheirColourAndSizeOverTheOutline)
+{
+    const TextFormat format{.outline = green, .outlineWidth = 6};
+    render({{std::make_shared<TextBlock>(
+        field, format, std::vector<TextRun>{{"田", red, 120}, {"", white, 9}, {"田", blue, 60}})}});
+    const Rect large = extentOf(red);
+    const Rect small = extentOf(blue);
+    EXPECT_LT(large.right(), small.left());
+    EXPECT_NEAR(large.width, 2 * small.width, 4);
+    const Rect both = large.united(small);
+    EXPECT_THAT(extentOf(green),
+                IsBoxNear(Rect{both.x - 6, both.y - 6, both.width + 12, both.height + 12}, 2));
+}
+
+TEST_F(TextTest, ACounterLeavesNothingInTheCache)
+{
+    for (int count = 0; count < 20; ++count)
+        render({{text(std::to_string(count), {.size = 60})}});
+    EXPECT_GT(renderer.statistics().cachedBytes, 0U);
+    render({});
+    EXPECT_EQ(renderer.statistics().cachedBytes, 0U);
+}
+
+} // namespace
+} // namespace lunvasso
