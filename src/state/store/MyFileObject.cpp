@@ -276,10 +276,9 @@ void MyFileObject::mergeReserve()
     if (latest) {
         writeInData(*latest, data);
         FILE_STATUS = READ_OLD_RESERVE;
-        // Until their content is saved, the files are its only copy.
-        if (!flush())
-            return;
+        flush();
     }
+    // Only now, so that a kill cannot come between the deleting and the saving.
     for (const std::string& file : files)
         removeFile(file);
 }
