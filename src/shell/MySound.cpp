@@ -43,7 +43,7 @@ void MySound::soundNew()
         return;
     sound = machine().audio.load(SoundClass);
     soundLen = std::max(0, toInt((sound->lengthMs() - startTime) / stepMs));
-    volumeArr.assign(soundLen + 1, noVolume);
+    volumeArr.assign(static_cast<std::size_t>(soundLen) + 1, noVolume);
 }
 
 void MySound::_start_vol(double volume)
