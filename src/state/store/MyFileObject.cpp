@@ -73,6 +73,7 @@ void writeInData(const Value::Object& source, Value::Object& target)
 
 void logValue(const std::string& path, const Value& value)
 {
+    const std::string prefix = path + '.';
     std::ostringstream line;
     line.precision(std::numeric_limits<double>::digits10);
     line << path << ':' << std::boolalpha;
@@ -80,11 +81,11 @@ void logValue(const std::string& path, const Value& value)
         [&]<class T>(const T& content) {
             if constexpr (std::is_same_v<T, Value::Array>) {
                 for (std::size_t index = 0; index < content.dense.size(); ++index)
-                    logValue(path + '.' + std::to_string(index), content.dense[index]);
+                    logValue(prefix + std::to_string(index), content.dense[index]);
                 logValue(path, content.named);
             } else if constexpr (std::is_same_v<T, Value::Object>) {
                 for (const auto& [key, member] : content)
-                    logValue(path + '.' + key, member);
+                    logValue(prefix + key, member);
             } else {
                 if constexpr (requires { line << content; }) {
                     line << ' ' << content;
