@@ -1,0 +1,31 @@
+#include "dialogs/IkuseiKakuninPop2.h"
+
+#include "dialogs/Wording.h"
+#include "runtime/display/TextField.h"
+#include "shell/BitmapDataMaster.h"
+#include "shell/Main.h"
+#include "shell/util/CoinText.h"
+#include "state/Pro.h"
+#include "state/StatusManager.h"
+
+namespace lunvasso {
+
+IkuseiKakuninPop2::IkuseiKakuninPop2(Main& root, DialogHost& host)
+    : PurchasePop("IkuseiKakuninPop2", root, host)
+{
+    child("_in/rewardbtn").hide();
+}
+
+void IkuseiKakuninPop2::_open()
+{
+    PurchasePop::_open();
+    const Pro& pro = *main.pro;
+    const int starLv = main.stm->getCharaLv(charaType);
+    showOffer(main.bitmapDataMaster->getCharaIcon(charaType),
+              pro.getCharaIkuseiPoint(charaType, starLv));
+    child<TextField>("_in/name_text").setText(speciesTitle(pro, charaType));
+    showCoins(child<TextField>("_in/beforePoint_text"), pro.getCharaPoint(charaType, starLv));
+    showCoins(child<TextField>("_in/afterPoint_text"), pro.getCharaPoint(charaType, starLv + 1));
+}
+
+} // namespace lunvasso

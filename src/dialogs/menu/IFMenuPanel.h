@@ -1,0 +1,36 @@
+#pragma once
+
+#include "runtime/display/Clip.h"
+
+namespace lunvasso {
+
+class DialogHost;
+class Main;
+class MenuPop;
+
+/// One page of the menu, which owns it for life.
+class IFMenuPanel : public Clip {
+public:
+    /// Builds the rows and registers the controls.
+    virtual void _init() {}
+    /// Drops the registrations that the menu cannot find among its descendants.
+    virtual void _remove() {}
+    /// Once a frame while the panel is selected and the menu is not closed.
+    virtual void play_loop() {}
+    /// Shows the present state of the game.
+    virtual void _reload() = 0;
+    /// Whether there is something new to act on. The panel may refresh itself to find out.
+    virtual bool isExistNotice() = 0;
+
+protected:
+    IFMenuPanel(std::string_view layout, Main& root, DialogHost& host, MenuPop& window)
+        : Clip(layout), main(root), scene(host), menu(window)
+    {
+    }
+
+    Main& main;
+    DialogHost& scene;
+    MenuPop& menu;
+};
+
+} // namespace lunvasso
