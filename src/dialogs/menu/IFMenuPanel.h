@@ -17,6 +17,8 @@ public:
     virtual void _remove() {}
     /// Once a frame while the panel is selected and the menu is not closed.
     virtual void play_loop() {}
+    virtual void _active() {}
+    virtual void _deactive() {}
     /// Shows the present state of the game.
     virtual void _reload() = 0;
     /// Whether there is something new to act on. The panel may refresh itself to find out.

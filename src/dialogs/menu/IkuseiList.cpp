@@ -32,6 +32,7 @@ IkuseiList::IkuseiList(Main& root, DialogHost& host, MenuPop& window, int specie
 
 void IkuseiList::_init()
 {
+    child("haikei").hide();
     taps.watch(*main.myClickManager, buy_btn, [this] { tapButton(); });
     taps.watch(*main.myClickManager, icon.holder(), [this] { tapIcon(); });
     _reload();
