@@ -5,6 +5,7 @@
 #include "shell/Tracking.h"
 #include "shell/util/Platform.h"
 #include "shell/util/StoredNumber.h"
+#include "state/Pro.h"
 #include "state/StatusManager.h"
 #include "state/store/MyFileObject.h"
 #include "support/ProbedGameTest.h"
@@ -21,6 +22,13 @@ using testing::Not;
 
 struct MainTest : ProbedGameTest {
     int stored(std::string_view key) { return valueOf(game().so->data, key).toInt(); }
+
+    /// A game that is left during its tutorial starts anew, so the tutorial ends first.
+    void setMoney(double coins)
+    {
+        game().stm->setTutoStat(Pro::TUTO_STAT_END);
+        game().stm->setMoney(coins);
+    }
 };
 
 TEST_F(MainTest, OnlyTheFirstRunIsMarkedAsOne)
@@ -98,7 +106,7 @@ TEST_F(MainTest, TheLastChangesSurviveASuspendAnExitAndTheBackKey)
     for (const auto& [leave, exits, storesTheTime] : cases) {
         reinstall();
         settle();
-        game().stm->setMoney(1234);
+        setMoney(1234);
         game().seNGFlg = game().soSaveFlg = true;
         const int now = wallSeconds();
         leave();
@@ -153,7 +161,7 @@ TEST_F(MainTest, AnAbsenceOf900SecondsBringsAFreshGameScene)
 TEST_F(MainTest, MissingMasterDataEndsTheStartAndLeavesTheSaveAlone)
 {
     settle();
-    game().stm->setMoney(77);
+    setMoney(77);
     host().quit();
     const std::string file = "textfile/MoriMaster.txt";
     const std::string content = *package->read(file);
