@@ -244,7 +244,9 @@ std::shared_ptr<const ClipDefinition> readClip(Element& element, Library& librar
 {
     auto clip = std::make_shared<ClipDefinition>();
     clip->origin = element.origin();
-    clip->kind = element.text("kind").value_or(element.text("class").value_or(""));
+    // The bare name of a family may be another class, whose code is not that of the members.
+    const std::string className = element.text("class").value_or("");
+    clip->kind = element.text("kind").value_or(element.text("wardrobe") ? "" : className);
     clip->frameCount = element.frame("frames", 1);
     clip->deafness = readDeafness(element);
 
