@@ -68,13 +68,13 @@ TEST_F(SceneControllerTest, TheGateCoversTheScreenWhileTheScenesAreSwapped)
 {
     options.screen = {880, 1120};
     restart();
-    const Point corners[] = {{-119, 1}, {759, 1119}, {318, 300}, {322, 300}};
+    const Point spots[] = {{-119, 1}, {759, 1119}, {320, 330}, {320, 380}, {320, 280}};
     settle();
     const Color bare = colorAt({0, 0});
     scenes().toScene(SceneClass::movie);
     frames(8);
-    for (const Point corner : corners)
-        EXPECT_NE(colorAt(corner), bare);
+    for (const Point spot : spots)
+        EXPECT_NE(colorAt(spot), bare);
     frames(14);
     EXPECT_EQ(colorAt({320, 560}), bare);
 }
