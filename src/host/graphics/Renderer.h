@@ -21,14 +21,15 @@ enum class Finish { Quick, Sharp };
 /// Turns draw lists into pixels, in software, for both hosts.
 class Renderer : public Graphics {
 public:
-    static constexpr std::size_t defaultCacheBytes = std::size_t{44} << 20;
+    static constexpr std::size_t defaultCacheBytes = std::size_t{34} << 20;
 
     struct Statistics {
         std::size_t cachedBytes = 0;
         long paintCount = 0; ///< How often a picture was painted from its curves for a frame.
     };
 
-    /// The cache exceeds `cacheBytes` only if a single frame needs more.
+    /// `cacheBytes` is the limit on a screen of the stage's size, and grows with the screen's
+    /// scale. The cache exceeds it only if a single frame needs more.
     explicit Renderer(const Package& package, std::size_t cacheBytes = defaultCacheBytes);
     ~Renderer() override;
 

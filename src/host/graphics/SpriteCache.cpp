@@ -14,6 +14,11 @@ constexpr double trimmedShare = 0.9;
 /// Painted sprites do not push derived ones below this share of the limit.
 constexpr double derivedShare = 0.25;
 
+// A full cache makes room by dropping, now and then, what has long been unused. All in frames.
+constexpr long sweepInterval = 8;
+constexpr long derivedLifetime = 66;
+constexpr long paintedLifetime = 1320;
+
 using BytesByLastUse = std::map<long, std::size_t>;
 
 /// The first frame whose things may stay, if `excess` bytes have to go; `excess` is reduced.
@@ -32,10 +37,15 @@ long firstFrameToKeep(const BytesByLastUse& ages, long presentFrame, double& exc
 std::size_t SpriteCache::KeyHash::operator()(const Key& key) const noexcept
 {
     constexpr std::size_t prime = 1'000'003;
-    std::size_t hash = key.window.left * prime + key.window.top;
+    std::size_t hash = key.window.left * prime + key.window.top + key.derived;
     for (const float entry : key.linear)
         hash = hash * prime + std::bit_cast<std::uint32_t>(entry + 0.0F); // -0 becomes 0.
     return hash;
+}
+
+bool SpriteCache::hasRoomForDerived() const
+{
+    return bytes() < byteLimit_ * trimmedShare || derivedBytes_ < byteLimit_ * derivedShare;
 }
 
 SpriteCache::Shelf& SpriteCache::shelf(const std::shared_ptr<const Picture>& picture)
@@ -93,6 +103,8 @@ void SpriteCache::endFrame()
     }
     if (bytes() > byteLimit_)
         trim();
+    if (frame_ % sweepInterval == 0)
+        sweep();
     ++frame_;
 }
 
@@ -118,6 +130,18 @@ void SpriteCache::dropUnusedSince(Shelf& shelf, long paintedFrame, long derivedF
         paintedBytes_ -= entry.second.texture.bytes();
         return true;
     });
+}
+
+void SpriteCache::sweep()
+{
+    const bool full = !hasRoomForDerived();
+    for (auto& [serial, shelf] : shelves_) {
+        derivedBytes_ -= poseBytes * std::erase_if(shelf.poses, [&](const auto& entry) {
+                             return !entry.second.sprite && entry.second.lastUse < frame_;
+                         });
+        if (full)
+            dropUnusedSince(shelf, frame_ - paintedLifetime, frame_ - derivedLifetime);
+    }
 }
 
 void SpriteCache::trim()

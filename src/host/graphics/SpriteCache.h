@@ -19,6 +19,7 @@ public:
     struct Key {
         std::array<float, 4> linear{}; ///< The rounded turn and scale.
         PixelRect window;              ///< For a picture too large to keep whole, the part shown.
+        bool derived = false;
 
         Matrix matrix() const { return {linear[0], linear[1], linear[2], linear[3]}; }
         friend bool operator==(const Key&, const Key&) = default;
@@ -46,10 +47,13 @@ public:
         std::map<int, KeptTexture> textures;
     };
 
-    explicit SpriteCache(std::size_t byteLimit) : byteLimit_(byteLimit) {}
-
+    void setByteLimit(std::size_t limit) { byteLimit_ = limit; }
     long frame() const { return frame_; }
     std::size_t bytes() const { return paintedBytes_ + derivedBytes_; }
+
+    /// Sprites that animations go round and round would only push one another out of a full cache,
+    /// so it is better to keep those that are in and do without the rest.
+    bool hasRoomForDerived() const;
 
     Shelf& shelf(const std::shared_ptr<const Picture>& picture);
     /// Made, without a sprite, if there is none. The caller sets its `lastUse`.
@@ -64,9 +68,13 @@ public:
 private:
     void forget(const Pose& pose);
     void dropUnusedSince(Shelf& shelf, long paintedFrame, long derivedFrame);
+    /// Drops the poses that were only passed through and, if the cache is full, what is long
+    /// unused.
+    void sweep();
+    /// Brings the cache back under its limit.
     void trim();
 
-    std::size_t byteLimit_;
+    std::size_t byteLimit_ = 0;
     std::size_t paintedBytes_ = 0; ///< Textures included.
     std::size_t derivedBytes_ = 0; ///< Bookkeeping included.
     long frame_ = 1;

@@ -18,9 +18,14 @@ constexpr double sparePixels = 800'000;
 /// The longest side of a raster, within what cairo and a texture's positions can count.
 constexpr double longestSide = 16'000;
 
+/// How far a painted sprite's edge may be from its true place, in pixels.
+constexpr double paintedTolerance = 0.25;
+/// The same for a derived one, in stage units. It is looser, so that an animation needs few.
+constexpr double derivedTolerance = 1;
+
 /// A picture is at rest when its turn and scale have stayed for this many further frames.
 constexpr int framesToRest = 3;
-/// Painting pictures that have come to rest can wait, so a frame does only this many pixels of it.
+/// Painting anew what can be shown already can wait, so a frame does only this many pixels of it.
 constexpr double sharpeningPerFrame = 150'000;
 /// What painting costs however small the picture, in pixels.
 constexpr double paintingOverhead = 40'000;
@@ -32,9 +37,12 @@ constexpr double fineSampling = 1.15;
 constexpr int baseLevel = 1;
 constexpr int coarsestLevel = -4;
 
-/// A large picture's one texture serves down to this many pixels to each one drawn from it.
-constexpr double coarseSampling = 0.85;
-constexpr int largeSlot = 1000;
+/// The texture that has no level: that of a large picture, or a stopgap for a small one.
+constexpr int plainSlot = 1000;
+/// Up to its natural size, a large picture's texture may be magnified this much.
+constexpr double slightMagnification = 1.2;
+/// Beyond that size it is in the middle of some effect, where a stutter would show more than blur.
+constexpr double greatestMagnification = 2.5;
 
 /// Pixels to the picture's unit, in the direction that has the most.
 double densityOf(const Matrix& m)
@@ -42,21 +50,35 @@ double densityOf(const Matrix& m)
     return std::sqrt(std::max(m.a * m.a + m.b * m.b, m.c * m.c + m.d * m.d));
 }
 
+/// The level of the texture from which a small picture is drawn under that matrix.
+int levelFor(const Matrix& matrix)
+{
+    return std::max(toInt(std::ceil(std::log2(densityOf(matrix) * fineSampling))), coarsestLevel);
+}
+
 /// Whether pixels made under `source` are enough to draw under `wanted`, along both axes.
-bool isFineEnough(const Matrix& source, const Matrix& wanted, double densityLimit)
+bool isFineEnough(const Matrix& source, const Matrix& wanted, double natural, double limit)
 {
     const auto suffices = [&](double have, double want) {
-        return have >= std::min(want, densityLimit) * coarseSampling;
+        want = std::min(want, limit);
+        return have * slightMagnification >= std::min(want, natural) &&
+               have * greatestMagnification >= want;
     };
     return suffices(std::hypot(source.a, source.b), std::hypot(wanted.a, wanted.b)) &&
            suffices(std::hypot(source.c, source.d), std::hypot(wanted.c, wanted.d));
 }
 
-/// Rounds turn and scale so that no point of the box moves by more than about a quarter pixel.
-std::array<float, 4> quantise(const Matrix& m, const Rect& box)
+double magnitudeOf(const Matrix& m)
+{
+    return std::abs(m.a * m.d - m.b * m.c);
+}
+
+/// Rounds turn and scale so that no point of the box moves by more than `tolerance` pixels.
+std::array<float, 4> quantise(const Matrix& m, const Rect& box, double tolerance)
 {
     const double reach = std::max({-box.left(), box.right(), -box.top(), box.bottom()});
-    const double steps = std::bit_ceil(unsigned(std::clamp(toInt(2 * reach), 16, 1 << 16)));
+    const double steps =
+        std::bit_ceil(unsigned(std::clamp(toInt(reach / tolerance / 2), 16, 1 << 16)));
     const auto rounded = [&](double entry) {
         return static_cast<float>(toInt(entry * steps + std::copysign(0.5, entry)) / steps);
     };
@@ -66,7 +88,7 @@ std::array<float, 4> quantise(const Matrix& m, const Rect& box)
 /// With a transparent edge all round.
 PixelRect areaFor(const Rect& inkBounds, const Matrix& matrix)
 {
-    return PixelRect::around(matrix.map(inkBounds)).grown(1);
+    return PixelRect::around(matrix.map(inkBounds)).grown(Texture::edge);
 }
 
 } // namespace
@@ -86,6 +108,7 @@ void SpriteDrawer::beginFrame(const PixelRect& screen, bool still)
     screen_ = screen;
     screenScale_ = Stage::fitTo({double(screen.width()), double(screen.height())}).a;
     pixelLimit_ = screen.pixelCount() + sparePixels;
+    cache_.setByteLimit(static_cast<std::size_t>(byteLimit_ * std::max(screenScale_, 1.0)));
     still_ = still;
     sharpeningLeft_ = sharpeningPerFrame;
 }
@@ -94,7 +117,7 @@ void SpriteDrawer::draw(const Canvas& canvas, const DrawCommand& command, const 
 {
     const Rect inkBounds = inkBoundsOf(*command.picture);
     const auto origin = PixelPoint::nearest({command.matrix.tx, command.matrix.ty});
-    SpriteCache::Key key{quantise(command.matrix, inkBounds)};
+    SpriteCache::Key key{quantise(command.matrix, inkBounds, paintedTolerance)};
     PixelRect area = areaFor(inkBounds, key.matrix());
     if (area.moved(origin).intersected(canvas.area).isEmpty() || !key.matrix().inverse())
         return;
@@ -103,20 +126,24 @@ void SpriteDrawer::draw(const Canvas& canvas, const DrawCommand& command, const 
 
     const Job job{
         *command.picture, command.matrix, inkBounds, cache_.shelf(command.picture), key, area};
-    SpriteCache::Pose& pose = notePose(job);
-    if (!pose.painted && shouldPaint(job, pose))
-        cache_.keep(pose, Sprite(paint(job, key.matrix(), area)), true);
-    else if (!pose.sprite && isSmall(job))
-        cache_.keep(pose, derive(job), false);
-
-    if (pose.sprite) {
-        pose.sprite->draw(canvas, origin, blender);
+    if (const Sprite* sprite = spriteFor(job)) {
+        sprite->draw(canvas, origin, blender);
         return;
     }
-    Matrix snapped = command.matrix;
-    snapped.tx = origin.x;
-    snapped.ty = origin.y;
-    largeTexture(job).draw(canvas.cropped(area.moved(origin)), snapped, blender);
+    const Texture& texture = isSmall(job) ? smallTexture(job) : largeTexture(job);
+    const Matrix snapped = Matrix::translation({double(origin.x), double(origin.y)}) * key.matrix();
+    texture.draw(canvas.cropped(area.moved(origin)), snapped, blender);
+}
+
+/// Null for a picture that is to be drawn from a texture.
+const Sprite* SpriteDrawer::spriteFor(const Job& job)
+{
+    SpriteCache::Pose& pose = notePose(job);
+    if (!pose.sprite && shouldPaint(job, pose))
+        cache_.keep(pose, Sprite(paint(job, job.key.matrix(), job.area)), true);
+    if (pose.sprite)
+        return &*pose.sprite;
+    return isSmall(job) ? derivedSprite(job) : nullptr;
 }
 
 SpriteCache::Pose& SpriteDrawer::notePose(const Job& job)
@@ -134,15 +161,19 @@ SpriteCache::Pose& SpriteDrawer::notePose(const Job& job)
 
 bool SpriteDrawer::shouldPaint(const Job& job, const SpriteCache::Pose& pose)
 {
-    const bool firstSight =
-        job.shelf.poses.size() == 1 && job.shelf.textures.empty() && !pose.sprite;
+    const bool firstSight = job.shelf.poses.size() == 1 && job.shelf.textures.empty();
     // A small picture that comes into view turned is nearly always about to move.
     const bool upright = job.matrix.b == 0 && job.matrix.c == 0;
     if (still_ || (firstSight && (upright || !isSmall(job))))
         return true;
-    if (pose.framesAtRest < framesToRest || sharpeningLeft_ <= 0)
+    return pose.framesAtRest == framesToRest && spendOnSharpening(job.area.pixelCount());
+}
+
+bool SpriteDrawer::spendOnSharpening(double pixels)
+{
+    if (sharpeningLeft_ <= 0)
         return false;
-    sharpeningLeft_ -= paintingOverhead + job.area.pixelCount();
+    sharpeningLeft_ -= paintingOverhead + pixels;
     return true;
 }
 
@@ -153,51 +184,93 @@ bool SpriteDrawer::isSmall(const Job& job) const
            job.inkBounds.width * job.inkBounds.height * density * density <= smallArea;
 }
 
-Sprite SpriteDrawer::derive(const Job& job)
+const Sprite* SpriteDrawer::derivedSprite(const Job& job)
 {
-    const int level = toInt(std::ceil(std::log2(densityOf(job.matrix) * fineSampling)));
-    Raster raster(job.area);
-    fineTexture(job, std::max(level, coarsestLevel))
-        .draw(raster.canvas(), job.key.matrix(), Blender());
-    return Sprite(raster);
+    const SpriteCache::Key key{
+        quantise(job.matrix, job.inkBounds, derivedTolerance * screenScale_), {}, true};
+    SpriteCache::Pose& pose = cache_.pose(job.shelf, key);
+    pose.lastUse = cache_.frame();
+    if (!pose.sprite && cache_.hasRoomForDerived()) {
+        if (const Texture* texture = fineTexture(job, levelFor(job.matrix))) {
+            Raster raster(areaFor(job.inkBounds, key.matrix()));
+            texture->draw(raster.canvas(), key.matrix(), Blender());
+            cache_.keep(pose, Sprite(raster), false);
+        }
+    }
+    return pose.sprite ? &*pose.sprite : nullptr;
 }
 
-const Texture& SpriteDrawer::fineTexture(const Job& job, int level)
+const Texture& SpriteDrawer::smallTexture(const Job& job)
+{
+    const int level = levelFor(job.matrix);
+    if (const Texture* fine = fineTexture(job, level))
+        return *fine;
+    if (const Texture* stopgap = bestAtHand(job))
+        return *stopgap;
+    return *fineTexture(job, level, true);
+}
+
+/// Null when it would have to be painted and the frame has no time for that, unless it is urgent.
+const Texture* SpriteDrawer::fineTexture(const Job& job, int level, bool urgent)
 {
     if (const Texture* kept = cache_.texture(job.shelf, level))
-        return *kept;
+        return kept;
     const double density = std::ldexp(1.0, level);
-    const bool finerIsSmall =
-        job.inkBounds.width * job.inkBounds.height * density * density <= smallArea;
-    if (job.shelf.textures.contains(level + 1) || (level < baseLevel && finerIsSmall))
-        return cache_.keep(job.shelf, level, fineTexture(job, level + 1).halved());
-    return cache_.keep(job.shelf, level, paintTexture(job, density));
+    const double pixels = job.inkBounds.width * job.inkBounds.height * density * density;
+    if (job.shelf.textures.contains(level + 1) || (level < baseLevel && pixels <= smallArea)) {
+        const Texture* finer = fineTexture(job, level + 1, urgent);
+        return finer ? &cache_.keep(job.shelf, level, finer->halved()) : nullptr;
+    }
+    if (!spendOnSharpening(pixels) && !urgent)
+        return nullptr;
+    return &cache_.keep(job.shelf, level, paintTexture(job, density));
 }
 
 const Texture& SpriteDrawer::largeTexture(const Job& job)
 {
     const Rect& box = job.inkBounds;
-    const double densityLimit = std::min(std::sqrt(pixelLimit_ / (box.width * box.height)),
-                                         longestSide / std::max(box.width, box.height));
-    const Texture* kept = cache_.texture(job.shelf, largeSlot);
-    if (kept && isFineEnough(kept->matrix(), job.matrix, densityLimit))
-        return *kept;
+    const double limit = std::min(std::sqrt(pixelLimit_ / (box.width * box.height)),
+                                  longestSide / std::max(box.width, box.height));
+    const Texture* atHand = bestAtHand(job);
+    if (atHand && isFineEnough(atHand->matrix(), job.matrix, screenScale_, limit))
+        return *atHand;
 
-    // What starts to move was mostly at rest before, and unpacking that sprite spares a painting.
-    for (const auto& [key, pose] : job.shelf.poses) {
-        if (pose.painted && pose.sprite && key.window.isEmpty() &&
-            isFineEnough(key.matrix(), job.matrix, densityLimit)) {
-            Raster raster(pose.sprite->area());
-            pose.sprite->draw(raster.canvas(), {}, Blender());
-            return cache_.keep(job.shelf, largeSlot, Texture(std::move(raster), key.matrix()));
+    // Painted no smaller than its natural size, which is where a growing picture mostly ends.
+    const double density = std::min(std::max(densityOf(job.matrix), screenScale_), limit);
+    if (!spendOnSharpening(box.width * box.height * density * density) && atHand)
+        return *atHand;
+    return cache_.keep(job.shelf, plainSlot, paintTexture(job, density));
+}
+
+/// The finest texture that needs no painting, if any. What starts to move was mostly at rest
+/// before, so often there is a painted sprite to unpack.
+const Texture* SpriteDrawer::bestAtHand(const Job& job)
+{
+    std::optional<int> bestSlot;
+    double best = 0;
+    for (const auto& [slot, kept] : job.shelf.textures) {
+        if (magnitudeOf(kept.texture.matrix()) > best) {
+            best = magnitudeOf(kept.texture.matrix());
+            bestSlot = slot;
         }
     }
+    // Each unpacking has to be a clear gain.
+    best *= slightMagnification;
+    const std::pair<const SpriteCache::Key, SpriteCache::Pose>* source = nullptr;
+    for (const auto& entry : job.shelf.poses) {
+        const auto& [key, pose] = entry;
+        if (pose.painted && key.window.isEmpty() && magnitudeOf(key.matrix()) > best) {
+            best = magnitudeOf(key.matrix());
+            source = &entry;
+        }
+    }
+    if (!source)
+        return bestSlot ? cache_.texture(job.shelf, *bestSlot) : nullptr;
 
-    // It is growing: most likely to its natural size, or else on from beyond that.
-    constexpr double headroom = 1.25;
-    const double needed = densityOf(job.matrix);
-    const double density = needed <= screenScale_ ? screenScale_ : needed * headroom;
-    return cache_.keep(job.shelf, largeSlot, paintTexture(job, std::min(density, densityLimit)));
+    const Sprite& sprite = *source->second.sprite;
+    Raster raster(sprite.area());
+    sprite.draw(raster.canvas(), {}, Blender());
+    return &cache_.keep(job.shelf, plainSlot, Texture(std::move(raster), source->first.matrix()));
 }
 
 Texture SpriteDrawer::paintTexture(const Job& job, double density)

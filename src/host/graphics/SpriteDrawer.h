@@ -9,11 +9,11 @@ namespace lunvasso {
 /// - A picture is painted when it is first shown, and when it has come to rest under a new turn
 ///   and scale. The sprite is kept and drawn on whole pixels.
 /// - While a small picture turns or scales, its sprites are derived from a finer texture and kept,
-///   because animations repeat.
+///   because animations repeat. When the cache is full, it is drawn from that texture instead.
 /// - While a large one does, it is drawn straight from a texture, and nothing more is kept.
 class SpriteDrawer {
 public:
-    explicit SpriteDrawer(std::size_t byteLimit) : cache_(byteLimit) {}
+    explicit SpriteDrawer(std::size_t byteLimit) : byteLimit_(byteLimit) {}
 
     /// In a still, every picture counts as being at rest.
     void beginFrame(const PixelRect& screen, bool still);
@@ -26,15 +26,20 @@ public:
 private:
     struct Job;
 
+    const Sprite* spriteFor(const Job& job);
     SpriteCache::Pose& notePose(const Job& job);
     bool shouldPaint(const Job& job, const SpriteCache::Pose& pose);
+    bool spendOnSharpening(double pixels);
     bool isSmall(const Job& job) const;
-    Sprite derive(const Job& job);
-    const Texture& fineTexture(const Job& job, int level);
+    const Sprite* derivedSprite(const Job& job);
+    const Texture& smallTexture(const Job& job);
+    const Texture* fineTexture(const Job& job, int level, bool urgent = false);
     const Texture& largeTexture(const Job& job);
+    const Texture* bestAtHand(const Job& job);
     Texture paintTexture(const Job& job, double density);
     Raster paint(const Job& job, const Matrix& matrix, const PixelRect& area);
 
+    std::size_t byteLimit_; ///< On a screen of the stage's size.
     SpriteCache cache_;
     PixelRect screen_;
     double screenScale_ = 1; ///< Pixels to the stage unit.

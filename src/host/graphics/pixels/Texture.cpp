@@ -4,12 +4,12 @@
 #include "runtime/Numbers.h"
 
 #include <array>
+#include <utility>
 
 namespace lunvasso {
 
 namespace {
 
-using quad::Integers;
 using quad::Pixels;
 
 /// Positions among the texture's pixels have this many bits after the point.
@@ -40,15 +40,14 @@ std::uint32_t toFixed(double real)
     return toInt(real * (1 << fractionBits));
 }
 
-Pixels clamped(Pixels positions, std::int32_t limit)
+Pixels weightOf(Pixels positions)
 {
-    const auto signedPositions = Integers(positions);
-    const Integers positive = signedPositions & ~(signedPositions >> 31);
-    return Pixels(positive < limit ? positive : limit);
+    return ((positions & 0xFFFF) + 0x80) >> 8;
 }
 
 /// For each of four places, the pixel there mixed with its right neighbour.
-Pixels mixAcross(const std::array<const Pixel*, quad::size>& places, int offset, Pixels weights)
+Pixels mixAcross(const std::array<const Pixel*, quad::size>& places, std::size_t offset,
+                 Pixels weights)
 {
     using Twos = std::uint64_t __attribute__((vector_size(16)));
     const auto two = [&](int index) {
@@ -93,37 +92,37 @@ void Texture::draw(const Canvas& canvas, const Matrix& matrix, const Blender& bl
     }
 }
 
-/// Fills `samples` up to the next multiple of four. What falls outside reads the transparent edge.
+/// Fills `samples` up to the next multiple of four. What falls outside the texture is transparent.
 void Texture::sample(Point start, Point step, Pixel* samples, int count) const
 {
-    const int width = raster_.area().width();
+    const std::size_t width = raster_.area().width();
+    const std::size_t height = raster_.area().height();
     const Pixel* pixels = raster_.row(raster_.area().top);
-    const auto lastX = static_cast<std::int32_t>(toFixed(width - 1) - 1);
-    const auto lastY = static_cast<std::int32_t>(toFixed(raster_.area().height() - 1) - 1);
 
-    const Pixels lanes{0, 1, 2, 3};
     const std::uint32_t stepX = toFixed(step.x);
     const std::uint32_t stepY = toFixed(step.y);
-    Pixels xs = toFixed(start.x) + lanes * stepX;
-    Pixels ys = toFixed(start.y) + lanes * stepY;
+    std::uint32_t x = toFixed(start.x);
+    std::uint32_t y = toFixed(start.y);
+    const auto nextPlace = [&]() -> const Pixel* {
+        // A negative position reads as a very large one. The first pixels are all transparent.
+        const std::size_t column = std::exchange(x, x + stepX) >> fractionBits;
+        const std::size_t row = std::exchange(y, y + stepY) >> fractionBits;
+        return column < width - 1 && row < height - 1 ? pixels + row * width + column : pixels;
+    };
+    const Pixels lanes{0, 1, 2, 3};
     for (int done = 0; done < count; done += quad::size) {
-        const Pixels x = clamped(xs, lastX);
-        const Pixels y = clamped(ys, lastY);
-        const Pixels index = (y >> fractionBits) * width + (x >> fractionBits);
-        const std::array places{pixels + index[0], pixels + index[1], pixels + index[2],
-                                pixels + index[3]};
-        const auto weightOf = [](Pixels position) { return ((position & 0xFFFF) + 0x80) >> 8; };
-        quad::store(samples + done, quad::mix(mixAcross(places, 0, weightOf(x)),
-                                              mixAcross(places, width, weightOf(x)), weightOf(y)));
-        xs += stepX * quad::size;
-        ys += stepY * quad::size;
+        const Pixels across = weightOf(x + lanes * stepX);
+        const Pixels down = weightOf(y + lanes * stepY);
+        const std::array places{nextPlace(), nextPlace(), nextPlace(), nextPlace()};
+        quad::store(samples + done, quad::mix(mixAcross(places, 0, across),
+                                              mixAcross(places, width, across), down));
     }
 }
 
 Texture Texture::halved() const
 {
     const Matrix half = Matrix::scaling(0.5);
-    Raster raster(PixelRect::around(half.map(raster_.area().toRect())).grown(1));
+    Raster raster(PixelRect::around(half.map(raster_.area().toRect())).grown(edge));
     draw(raster.canvas(), half * matrix_, Blender());
     return {std::move(raster), half * matrix_};
 }

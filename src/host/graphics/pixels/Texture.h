@@ -10,7 +10,10 @@ class Blender;
 /// drawing the picture anew, and many times faster.
 class Texture {
 public:
-    /// `matrix` leads from the picture to the raster, whose outermost pixels must be transparent.
+    /// How many pixels along each side of the raster must be transparent.
+    static constexpr int edge = 2;
+
+    /// `matrix` leads from the picture to the raster.
     Texture(Raster raster, const Matrix& matrix) : raster_(std::move(raster)), matrix_(matrix) {}
 
     const Matrix& matrix() const { return matrix_; }

@@ -44,6 +44,27 @@ std::string_view linkedId(const SvgElement& element)
     return link.substr(1);
 }
 
+/// Moves a shape's opacity onto its paints. That spares librsvg a layer as large as the whole
+/// drawing, and looks the same as long as the shape has only one paint.
+void foldOpacity(SvgElement& element, bool filled, bool stroked)
+{
+    const auto paints = [&](std::string_view name, bool inherited) {
+        return element[name].empty() || element[name] == "inherit" ? inherited
+                                                                   : element[name] != "none";
+    };
+    filled = paints("fill", filled);
+    stroked = paints("stroke", stroked);
+    if (!element["fill-opacity"].empty() || !element["stroke-opacity"].empty())
+        return;
+    if (element.children.empty() && filled != stroked && !element["opacity"].empty()) {
+        auto opacity = element.attributes.extract("opacity");
+        opacity.key() = filled ? "fill-opacity" : "stroke-opacity";
+        element.attributes.insert(std::move(opacity));
+    }
+    for (SvgElement& child : element.children)
+        foldOpacity(child, filled, stroked);
+}
+
 void write(const SvgElement& element, std::string& text)
 {
     text.append("<").append(element.tag);
@@ -88,6 +109,7 @@ SvgPart::SvgPart(const SvgFile& file, const std::string& id, const SvgFile* cost
 
     for (const auto& [name, value] : content_.attributes)
         define(referredId(value), content_.source, 0);
+    foldOpacity(content_, true, false);
 }
 
 const SvgElement* SvgPart::definition(std::string_view reference) const
