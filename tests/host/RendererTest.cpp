@@ -166,17 +166,35 @@ TEST_F(RendererTest, ADerivedSpriteStandsWhereThePaintedOneWould)
     for (const int side : {60, 400}) {
         const auto art = flag(side);
         render({{art}});
-        for (const Transform& place :
-             {Transform{320, 560, -0.9, 0.7, 25}, {320, 560, 0.2, 0.2, 70}}) {
-            render({{art, place.toMatrix()}});
+        // In sixteenths, which the cache's rounding leaves as they are.
+        for (const Matrix& place : {Matrix{-0.75, -0.375, -0.25, 0.625, 320, 560},
+                                    {0.125, 0.1875, -0.1875, 0.125, 320, 560}}) {
+            render({{art, place}});
             const auto quick = pixels;
-            render({{art, place.toMatrix()}}, Finish::Sharp);
+            render({{art, place}}, Finish::Sharp);
             int worst = 0;
             for (std::size_t index = 0; index < pixels.size(); ++index)
                 worst = std::max(worst, distance(quick[index], pixels[index]));
-            EXPECT_LT(worst, 150) << "a pixel's shift would give 255; side " << side;
+            EXPECT_LT(worst, 128) << "half a pixel's shift would give more; side " << side;
         }
     }
+}
+
+TEST_F(RendererTest, AStretchingForestIsNotRepaintedInOneFrame)
+{
+    DrawList forest;
+    for (int side = 100; side < 400; side += 10)
+        forest.push_back({flag(side), shift(320, 560)});
+    render(forest);
+
+    for (int frame = 1; frame <= 10; ++frame) {
+        for (DrawCommand& tree : forest)
+            tree.matrix.d = 1 + frame * 0.08;
+        const long before = paintCount();
+        render(forest);
+        EXPECT_LE(paintCount() - before, 4);
+    }
+    EXPECT_NEAR(extentOf(red).height, 390 * 1.8, 4);
 }
 
 TEST_F(RendererTest, AbsurdTransformsDrawNothingAndDoNoHarm)

@@ -21,7 +21,7 @@ enum class Finish { Quick, Sharp };
 /// Turns draw lists into pixels, in software, for both hosts.
 class Renderer : public Graphics {
 public:
-    static constexpr std::size_t defaultCacheBytes = std::size_t{34} << 20;
+    static constexpr std::size_t defaultCacheBytes = std::size_t{48} << 20;
 
     struct Statistics {
         std::size_t cachedBytes = 0;

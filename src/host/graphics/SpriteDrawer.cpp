@@ -21,7 +21,7 @@ constexpr double longestSide = 16'000;
 /// How far a painted sprite's edge may be from its true place, in pixels.
 constexpr double paintedTolerance = 0.25;
 /// The same for a derived one, in stage units. It is looser, so that an animation needs few.
-constexpr double derivedTolerance = 1;
+constexpr double derivedTolerance = 0.75;
 
 /// A picture is at rest when its turn and scale have stayed for this many further frames.
 constexpr int framesToRest = 3;
@@ -103,13 +103,14 @@ struct SpriteDrawer::Job {
     PixelRect area; ///< Of its sprite.
 };
 
-void SpriteDrawer::beginFrame(const PixelRect& screen, bool still)
+void SpriteDrawer::beginFrame(const PixelRect& screen, bool allSharp)
 {
     screen_ = screen;
     screenScale_ = Stage::fitTo({double(screen.width()), double(screen.height())}).a;
     pixelLimit_ = screen.pixelCount() + sparePixels;
-    cache_.setByteLimit(static_cast<std::size_t>(byteLimit_ * std::max(screenScale_, 1.0)));
-    still_ = still;
+    cache_.setByteLimit(
+        static_cast<std::size_t>(byteLimit_ * std::sqrt(std::max(screenScale_, 1.0))));
+    allSharp_ = allSharp;
     sharpeningLeft_ = sharpeningPerFrame;
 }
 
@@ -164,7 +165,7 @@ bool SpriteDrawer::shouldPaint(const Job& job, const SpriteCache::Pose& pose)
     const bool firstSight = job.shelf.poses.size() == 1 && job.shelf.textures.empty();
     // A small picture that comes into view turned is nearly always about to move.
     const bool upright = job.matrix.b == 0 && job.matrix.c == 0;
-    if (still_ || (firstSight && (upright || !isSmall(job))))
+    if (allSharp_ || (firstSight && (upright || !isSmall(job))))
         return true;
     return pose.framesAtRest == framesToRest && spendOnSharpening(job.area.pixelCount());
 }

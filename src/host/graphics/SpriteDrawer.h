@@ -15,8 +15,8 @@ class SpriteDrawer {
 public:
     explicit SpriteDrawer(std::size_t byteLimit) : byteLimit_(byteLimit) {}
 
-    /// In a still, every picture counts as being at rest.
-    void beginFrame(const PixelRect& screen, bool still);
+    /// With `allSharp`, every picture counts as being at rest.
+    void beginFrame(const PixelRect& screen, bool allSharp);
     void draw(const Canvas& canvas, const DrawCommand& command, const Blender& blender);
     void endFrame() { cache_.endFrame(); }
 
@@ -44,7 +44,7 @@ private:
     PixelRect screen_;
     double screenScale_ = 1; ///< Pixels to the stage unit.
     double pixelLimit_ = 0;  ///< No sprite or texture is larger.
-    bool still_ = false;
+    bool allSharp_ = false;
     double sharpeningLeft_ = 0; ///< In this frame, in pixels.
     long paintCount_ = 0;
 };

@@ -6,9 +6,6 @@ namespace lunvasso {
 
 namespace {
 
-/// How far a curve may be drawn from its true course, in pixels. Strokes cost much less so.
-constexpr double curveTolerance = 0.2;
-
 using Surface = Handle<cairo_surface_t, cairo_surface_destroy>;
 
 Surface surfaceOn(const Canvas& canvas, cairo_format_t format)
@@ -23,7 +20,6 @@ Surface surfaceOn(const Canvas& canvas, cairo_format_t format)
 CairoContext openContext(const Canvas& canvas)
 {
     CairoContext cairo(cairo_create(surfaceOn(canvas, CAIRO_FORMAT_ARGB32).get()));
-    cairo_set_tolerance(cairo.get(), curveTolerance);
     cairo_translate(cairo.get(), -canvas.area.left, -canvas.area.top);
     return cairo;
 }
