@@ -69,14 +69,21 @@ void stepAll(const ActorPool<Actor>& pool)
         actor->play_loop();
 }
 
+/// Tells the actors that their layer is being left. They stay in it.
+template <class Actor>
+void tearDownAll(const ActorPool<Actor>& pool)
+{
+    for (Actor* actor : pool)
+        actor->_remove();
+}
+
 /// Takes the actors out of their layer, which is the end of them.
 template <class Actor>
 void removeAll(ActorPool<Actor>& pool)
 {
-    for (Actor* actor : pool) {
-        actor->_remove();
+    tearDownAll(pool);
+    for (Actor* actor : pool)
         actor->removeFromParent();
-    }
     pool.clear();
 }
 

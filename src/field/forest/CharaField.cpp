@@ -75,8 +75,7 @@ void CharaField::_remove()
 
 void CharaField::play_loop()
 {
-    if (trees_.step())
-        reloadItemPut();
+    stepTrees();
     pandas_.stepHideClips();
     effects_.play_loop();
     if (lvUpFlg)
@@ -141,6 +140,15 @@ void CharaField::stepLvUp()
         dispLvUpTreeEff();
 }
 
+void CharaField::stepTrees()
+{
+    const TreeTweens::TreeEffStat ended = trees_.step();
+    if (ended == TreeTweens::TREE_EFF_TIJIMU)
+        call_endTreeEff();
+    else if (ended == TreeTweens::TREE_EFF_NOBIRU)
+        call_endTreeEff2();
+}
+
 void CharaField::dispLvUpTreeEff()
 {
     trees_.start(TreeTweens::TREE_EFF_TIJIMU, scene().treeEffBaseMC());
@@ -151,6 +159,12 @@ void CharaField::dispLvUpTreeEff2()
 {
     trees_.start(TreeTweens::TREE_EFF_NOBIRU, scene().treeEff2BaseMC());
     effects_.scareBirds(trees_.bushRects());
+}
+
+void CharaField::call_endTreeEff2()
+{
+    trees_.unwrap();
+    reloadItemPut();
 }
 
 } // namespace lunvasso

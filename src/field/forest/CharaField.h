@@ -75,7 +75,11 @@ private:
     void initVisitors();
     void initItemSlots();
     void stepLvUp();
+    void stepTrees();
     void dispLvUpTreeEff();
+    /// Shrunken trees stay as they are: their forest is about to be replaced.
+    void call_endTreeEff() {}
+    void call_endTreeEff2();
 
     DisplayObject& error_mc = child("error_mc");
     TreePandas pandas_{*this};

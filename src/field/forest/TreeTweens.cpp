@@ -37,15 +37,11 @@ void TreeTweens::start(TreeEffStat effect, const Clip& tweenTemplate)
     treeEffCnt.restart(tweenTemplate.frameCount());
 }
 
-bool TreeTweens::step()
+TreeTweens::TreeEffStat TreeTweens::step()
 {
     if (treeEffStat == TREE_EFF_NONE || !treeEffCnt.tick())
-        return false;
-    // Shrunken trees stay as they are: their forest is about to be replaced.
-    if (std::exchange(treeEffStat, TREE_EFF_NONE) != TREE_EFF_NOBIRU)
-        return false;
-    unwrap();
-    return true;
+        return TREE_EFF_NONE;
+    return std::exchange(treeEffStat, TREE_EFF_NONE);
 }
 
 void TreeTweens::unwrap()

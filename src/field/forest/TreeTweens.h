@@ -21,8 +21,10 @@ public:
 
     /// Wraps the trees and plays the template's motion "tween" on them.
     void start(TreeEffStat effect, const Clip& tweenTemplate);
-    /// True on the step that ends the growing, when all children are back in their order.
-    bool step();
+    /// Counts one frame. Returns the effect that has run out with it, else TREE_EFF_NONE.
+    TreeEffStat step();
+    /// Takes the trees out of their wrappers and puts all children back in their order.
+    void unwrap();
 
 private:
     struct Tree {
@@ -31,8 +33,6 @@ private:
         std::shared_ptr<Container> wrapper;
         Subscription motion;
     };
-
-    void unwrap();
 
     Container& layer_;
     std::vector<Tree> treeVector;

@@ -100,25 +100,43 @@ void CharaField2::restorePandas()
 
 void CharaField2::_remove()
 {
+    tearDownAll(pandas_);
+    tearDownAll(suckInPandas_);
+    tearDownAll(spots_);
+    tearDownAll(puffs_);
+    goldPanda_mc._remove();
+    mainPanda_mc._remove();
     app().myClickManager->removeEventListenerAll(*this);
 }
 
 void CharaField2::play_loop()
 {
-    for (PandaB* panda : pandas_) {
-        if (panda->_isActive() && announceIfNew(*panda)) {
-            charaRegisteringFlg = true;
-            return;
-        }
-        panda->play_loop();
-    }
-    charaRegisteringFlg = false;
-
+    if (!stepPandas())
+        return;
     stepAll(suckInPandas_);
     stepAll(puffs_);
     goldPanda_mc.play_loop();
     mainPanda_mc.play_loop();
     DepthSort::sortY(depthList_, *this);
+}
+
+/// False when a new species has been found, which ends the frame there and then.
+bool CharaField2::stepPandas()
+{
+    // The newcomer may have reached the box while its dialog showed it.
+    if (charaRegisteringFlg && !isOnGround(charaRegisteringTypeNo))
+        charaRegisteringFlg = false;
+
+    for (PandaB* panda : pandas_) {
+        if (!panda->_isActive())
+            continue;
+        if (announceIfNew(*panda))
+            return false;
+        if (panda->charaType() == charaRegisteringTypeNo)
+            charaRegisteringFlg = false;
+        panda->play_loop();
+    }
+    return true;
 }
 
 bool CharaField2::announceIfNew(PandaB& panda)
@@ -127,6 +145,8 @@ bool CharaField2::announceIfNew(PandaB& panda)
     if (app().stm->isCharaZukanRegistered(charaType) || !scene().openShinshuPop(panda))
         return false;
     app().stm->saveCharaZukanRegister(charaType);
+    charaRegisteringFlg = true;
+    charaRegisteringTypeNo = charaType;
     return true;
 }
 
@@ -191,6 +211,11 @@ PandaB* CharaField2::firstPanda(const Predicate& fits) const
     const auto found = std::ranges::find_if(
         pandas_, [&](const PandaB* panda) { return panda->_isActive() && fits(*panda); });
     return found == pandas_.end() ? nullptr : *found;
+}
+
+bool CharaField2::isOnGround(int charaType) const
+{
+    return firstPanda([&](const PandaB& panda) { return panda.charaType() == charaType; });
 }
 
 void CharaField2::setKyuinAnyCharaToBox(int spareId)

@@ -75,7 +75,9 @@ private:
     void initSpots();
     ActorPool<PandaB> addPandas(int count);
     void restorePandas();
+    bool stepPandas();
     bool announceIfNew(PandaB& panda);
+    bool isOnGround(int charaType) const;
     template <class Predicate>
     PandaB* firstPanda(const Predicate& fits) const;
 
@@ -90,9 +92,10 @@ private:
     ActorPool<PandaB> suckInPandas_;
     ActorPool<KemuriEffect> puffs_;
     std::vector<DisplayObject*> depthList_;
-    /// A new species has been found, and the ground has not run a whole frame since. Meanwhile it
-    /// ignores touches, so that the newcomer is still there when its dialog closes.
+    /// The discovery lock: from the finding of a new species until the ground steps a panda of it
+    /// again, touches are ignored, so that the newcomer is still there when its dialog closes.
     bool charaRegisteringFlg = false;
+    int charaRegisteringTypeNo = -1; ///< The species that the lock waits for.
 };
 
 } // namespace lunvasso

@@ -5,14 +5,6 @@
 
 namespace lunvasso {
 
-/// A slow loop in the pose clip.
-struct PandaActs::Doze {
-    std::string_view label;
-    int length;
-    int shortestWait; ///< Frames between two steps.
-    int longestWait;
-};
-
 namespace {
 
 constexpr int restAfterRoll = framesIn(2);
@@ -26,6 +18,22 @@ int rollVariantBefore(ActStat act)
 }
 
 } // namespace
+
+/// A slow loop in the pose clip.
+struct PandaActs::Doze {
+    /// The range from which the frames between two steps are drawn.
+    struct Wait {
+        int shortest;
+        int longest;
+    };
+    static constexpr Wait drowsy{12, 24};
+    static constexpr Wait asleep{36, 48};
+
+    ActStat act;
+    std::string_view label;
+    int length;
+    Wait wait;
+};
 
 PandaActs::PandaActs(Clip& art, int pattern, Direction facing)
     : charaTypeMC(&art), patternNo(pattern)
@@ -48,15 +56,15 @@ void PandaActs::load(ActStat act, Direction direction)
     case ACT_STAT_SIT:
         return act_sit(direction);
     case ACT_STAT_SLEEPY1:
-        return startDoze(act, {"FRAME_SLEEPY1", 6, 12, 24}, direction);
+        return act_sleepy1(direction);
     case ACT_STAT_SLEEPY2:
-        return startDoze(act, {"FRAME_SLEEPY2", 3, 12, 24}, direction);
+        return act_sleepy2(direction);
     case ACT_STAT_SLEEPY3:
-        return startDoze(act, {"FRAME_SLEEPY3", 6, 12, 24}, direction);
+        return act_sleepy3(direction);
     case ACT_STAT_SLEEPY4:
-        return startDoze(act, {"FRAME_SLEEPY4", 9, 12, 24}, direction);
+        return act_sleepy4(direction);
     case ACT_STAT_SLEEP:
-        return startDoze(act, {"FRAME_SLEEP", 6, 36, 48}, direction);
+        return act_sleep(direction);
     default:
         return;
     }
@@ -82,22 +90,47 @@ Clip& PandaActs::startPose(ActStat act, Direction direction)
 
 void PandaActs::act_put(Direction direction)
 {
-    frames_.start(startPose(ACT_STAT_PUT, direction));
+    playMC.start(startPose(ACT_STAT_PUT, direction));
 }
 
 void PandaActs::act_sit(Direction direction)
 {
-    frames_.start(startPose(ACT_STAT_SIT, direction));
-    frames_.skipToEnd();
+    playMC.start(startPose(ACT_STAT_SIT, direction));
+    playMC.skipToEnd();
 }
 
-void PandaActs::startDoze(ActStat act, const Doze& doze, Direction direction)
+void PandaActs::act_sleepy1(Direction direction)
 {
-    dozeClip_ = &startPose(act, direction);
+    startDoze({ACT_STAT_SLEEPY1, "FRAME_SLEEPY1", 6, Doze::drowsy}, direction);
+}
+
+void PandaActs::act_sleepy2(Direction direction)
+{
+    startDoze({ACT_STAT_SLEEPY2, "FRAME_SLEEPY2", 3, Doze::drowsy}, direction);
+}
+
+void PandaActs::act_sleepy3(Direction direction)
+{
+    startDoze({ACT_STAT_SLEEPY3, "FRAME_SLEEPY3", 6, Doze::drowsy}, direction);
+}
+
+void PandaActs::act_sleepy4(Direction direction)
+{
+    startDoze({ACT_STAT_SLEEPY4, "FRAME_SLEEPY4", 9, Doze::drowsy}, direction);
+}
+
+void PandaActs::act_sleep(Direction direction)
+{
+    startDoze({ACT_STAT_SLEEP, "FRAME_SLEEP", 6, Doze::asleep}, direction);
+}
+
+void PandaActs::startDoze(const Doze& doze, Direction direction)
+{
+    dozeClip_ = &startPose(doze.act, direction);
     dozeFirstFrame_ = dozeClip_->frameOf(doze.label);
     dozeClip_->holdAt(dozeFirstFrame_);
     dozeSteps_.restart(doze.length);
-    playMcCntSub.restart(MyUtil::xGetRandom(doze.shortestWait, doze.longestWait));
+    playMcCntSub.restart(MyUtil::xGetRandom(doze.wait.shortest, doze.wait.longest));
 }
 
 void PandaActs::showWalk(Direction direction)
@@ -105,7 +138,7 @@ void PandaActs::showWalk(Direction direction)
     _actStat = ACT_STAT_WALK;
     _direction = direction;
     charaTypeMC->setScaleX(1);
-    frames_.start(showSection("FRAME_WALK", direction + 1));
+    playMC.start(showSection("FRAME_WALK", direction + 1));
 }
 
 void PandaActs::act_walk(Direction direction)
@@ -114,12 +147,12 @@ void PandaActs::act_walk(Direction direction)
     move = unitAt(walkKakudoArray[_direction]) * SPEED_WALK;
 }
 
-void PandaActs::act_walkToPoint(Point offset, double speed)
+void PandaActs::act_walkToPoint(Point offset, double moveSpeed)
 {
     const Direction direction = directionOf(offset);
     if (_actStat != ACT_STAT_WALK || direction != _direction)
         showWalk(direction);
-    move = unitAlong(offset) * speed;
+    move = unitAlong(offset) * moveSpeed;
 }
 
 void PandaActs::setWalkRandom()
@@ -136,21 +169,21 @@ void PandaActs::setWalkRandom()
 void PandaActs::act_fall(ActStat nextAct)
 {
     _actStat = ACT_STAT_KORON_END;
-    frames_.start(showSection("FRAME_KORON_END", rollVariantBefore(nextAct)), restAfterRoll);
+    playMC.start(showSection("FRAME_KORON_END", rollVariantBefore(nextAct)), restAfterRoll);
 }
 
 bool PandaActs::step()
 {
     switch (_actStat) {
     case ACT_STAT_PUT:
-        return frames_.step();
+        return playMC.step();
     case ACT_STAT_KORON_END:
-        if (!frames_.step())
+        if (!playMC.step())
             return false;
-        frames_.rewind();
+        playMC.rewind();
         return true;
     case ACT_STAT_WALK:
-        frames_.stepLooping();
+        playMC.stepLooping();
         if (walkRandomFlg && walkRandomCnt.tick())
             setWalkRandom();
         return false;

@@ -41,9 +41,14 @@ public:
     void load(ActStat act, Direction direction);
     void act_put(Direction direction = DIRECTION_NONE);
     void act_sit(Direction direction = DIRECTION_NONE);
+    void act_sleepy1(Direction direction = DIRECTION_NONE);
+    void act_sleepy2(Direction direction = DIRECTION_NONE);
+    void act_sleepy3(Direction direction = DIRECTION_NONE);
+    void act_sleepy4(Direction direction = DIRECTION_NONE);
+    void act_sleep(Direction direction = DIRECTION_NONE);
     void act_walk(Direction direction = DIRECTION_NONE);
     /// Walks along the offset, and on past its end.
-    void act_walkToPoint(Point offset, double speed = SPEED_WALK);
+    void act_walkToPoint(Point offset, double moveSpeed = SPEED_WALK);
     /// Walks on, up to 45 degrees off the present direction, and keeps turning so.
     void setWalkRandom();
     /// The landing roll that ends in the pose with which the next act begins.
@@ -60,7 +65,7 @@ private:
 
     Clip& showSection(std::string_view label, int variant);
     Clip& startPose(ActStat act, Direction direction);
-    void startDoze(ActStat act, const Doze& doze, Direction direction);
+    void startDoze(const Doze& doze, Direction direction);
     void showWalk(Direction direction);
     void stepDoze();
 
@@ -68,7 +73,7 @@ private:
     int patternNo = 1;
     ActStat _actStat = ACT_STAT_PUT;
     Direction _direction = DIRECTION_LEFT;
-    FrameStepper frames_;
+    FrameStepper playMC; ///< The innermost clip of the act, and its next frame.
 
     bool walkRandomFlg = false;
     FrameCounter walkRandomCnt;
