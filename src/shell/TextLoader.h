@@ -10,6 +10,8 @@ class Package;
 /// or line ends around it. The file is read at once, so nobody can ask for it too early.
 class TextLoader {
 public:
+    static constexpr const char* FOLDER = "textfile";
+
     TextLoader(const Package& package, const std::string& fileName);
 
     /// False for a file that is missing or unreadable; its text is empty.
@@ -18,7 +20,7 @@ public:
     void clearText() { loadText.clear(); }
 
     /// Where the file of that name lies in the package.
-    static std::string pathOf(const std::string& fileName) { return "textfile/" + fileName; }
+    static std::string pathOf(const std::string& fileName) { return FOLDER + ('/' + fileName); }
     /// Turns every CR LF and LF into CR, and drops a byte order mark.
     static std::string normalizeLineEnds(std::string_view text);
 

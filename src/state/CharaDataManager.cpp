@@ -54,6 +54,7 @@ void CharaDataManager::_init()
                                      static_cast<CharaStat>(stm.getCharaDataStat(index)),
                                      stm.getCharaDataMarkarNo(index),
                                      stm.getCharaDataTouchFlg(index));
+    recount();
     _reload();
 }
 
@@ -66,12 +67,15 @@ void CharaDataManager::play_loop()
 void CharaDataManager::_reload()
 {
     releaseCharaNoArray.clear();
+    charaRegisteredArray.clear();
     charaUnRegisteredArray.clear();
     for (int charaType = PLAIN_PANDA + 1; charaType < pro.getCharaTypeNum(); ++charaType) {
         if (!stm.isCharaReleased(charaType))
             continue;
         releaseCharaNoArray.push_back(charaType);
-        if (!stm.isCharaZukanRegistered(charaType))
+        if (stm.isCharaZukanRegistered(charaType))
+            charaRegisteredArray.push_back(charaType);
+        else
             charaUnRegisteredArray.push_back(charaType);
     }
     normalToujouPer = toInt(pro.getToujouPer(static_cast<int>(releaseCharaNoArray.size())));
@@ -156,7 +160,7 @@ bool CharaDataManager::registerCharaData(int id, int charaType, CharaStat stat, 
     if (find(id))
         return false;
     charaDataVector.emplace_back(id, charaType, stat, markarNo, touchFlg);
-    return saveCharaData();
+    return noteChange();
 }
 
 bool CharaDataManager::updateCharaData(int id, CharaStat stat, int markarNo, bool touchFlg)
@@ -165,7 +169,7 @@ bool CharaDataManager::updateCharaData(int id, CharaStat stat, int markarNo, boo
     if (chara == charaDataVector.end())
         return false;
     chara->_update(stat, markarNo, touchFlg);
-    return saveCharaData();
+    return noteChange();
 }
 
 bool CharaDataManager::deleteCharaData(int id)
@@ -174,7 +178,19 @@ bool CharaDataManager::deleteCharaData(int id)
     if (chara == charaDataVector.end())
         return false;
     charaDataVector.erase(chara);
+    return noteChange();
+}
+
+bool CharaDataManager::noteChange()
+{
+    recount();
     return saveCharaData();
+}
+
+void CharaDataManager::recount()
+{
+    _lastCharaNum = countOf(CHARA_STAT_A) + countOf(CHARA_STAT_TOUJOU);
+    _lastCharaNum2 = countOf(CHARA_STAT_B);
 }
 
 bool CharaDataManager::saveCharaData()
@@ -206,16 +222,6 @@ std::vector<int> CharaDataManager::getIDVectorStat(CharaStat stat) const
             ids.push_back(chara.id());
     }
     return ids;
-}
-
-int CharaDataManager::getLastCharaNum() const
-{
-    return countOf(CHARA_STAT_A) + countOf(CHARA_STAT_TOUJOU);
-}
-
-int CharaDataManager::getLastCharaNum2() const
-{
-    return countOf(CHARA_STAT_B);
 }
 
 int CharaDataManager::getMarkarNoID(int id) const

@@ -22,6 +22,7 @@ public:
     static constexpr int ID_MIN = 0;
     static constexpr int ID_MAX = 9999;
     static constexpr int CHARA_DATA_MAX = 100; ///< The most records that a save looks at.
+    static constexpr int RELEASE_CHECK_CNT_MAX = framesIn(10);
 
     CharaDataManager(const Pro& masterData, StatusManager& status);
     ~CharaDataManager();
@@ -54,9 +55,9 @@ public:
     const std::vector<CharaData>& records() const { return charaDataVector; }
     std::vector<int> getIDVectorStat(CharaStat stat) const;
     /// The pandas in, or coming into, the trees.
-    int getLastCharaNum() const;
+    int getLastCharaNum() const { return _lastCharaNum; }
     /// The pandas on the ground.
-    int getLastCharaNum2() const;
+    int getLastCharaNum2() const { return _lastCharaNum2; }
     // -1, -1 and false when no record has the id.
     int getMarkarNoID(int id) const;
     int getCharaTypeID(int id) const;
@@ -64,6 +65,8 @@ public:
 
 private:
     void _reload();
+    void recount();
+    bool noteChange();
     const CharaData* find(int id) const;
     int countOf(CharaStat stat) const;
 
@@ -77,10 +80,15 @@ private:
     StatusManager& stm;
     RandomSource& random_;
     std::vector<CharaData> charaDataVector;
-    std::vector<int> releaseCharaNoArray; ///< Without the plain panda.
+    int _lastCharaNum = 0;
+    int _lastCharaNum2 = 0;
+
+    // The released species but the plain panda: all, those that have been met, and the others.
+    std::vector<int> releaseCharaNoArray;
+    std::vector<int> charaRegisteredArray;
     std::vector<int> charaUnRegisteredArray;
     int normalToujouPer = 0;
-    FrameCounter releaseCheckCnt{framesIn(10)};
+    FrameCounter releaseCheckCnt{RELEASE_CHECK_CNT_MAX};
 };
 
 } // namespace lunvasso

@@ -63,7 +63,7 @@ double Pro::getToujouSpeedBairitsu(int greenLv) const
 
 double Pro::getToujouSpeedFeverBairitsu(int greenLv) const
 {
-    return rowOrEmpty(greenLevels_, greenLv).feverSpeed;
+    return elementOr(toujouSpeedFeverVector, greenLv);
 }
 
 int Pro::getItemPutableNum(int greenLv) const
@@ -73,70 +73,73 @@ int Pro::getItemPutableNum(int greenLv) const
 
 std::string Pro::getCharaTypeName2(int charaType) const
 {
-    return rowOrEmpty(species_, charaType).name;
+    return rowOrEmpty(charaTypeVector, charaType).name;
 }
 
 std::string Pro::getCharaSetsumei1_2(int charaType) const
 {
-    return rowOrEmpty(species_, charaType).setsumei1;
+    return rowOrEmpty(charaTypeVector, charaType).setsumei1;
 }
 
 std::string Pro::getCharaSetsumei2_2(int charaType) const
 {
-    return rowOrEmpty(species_, charaType).setsumei2;
+    return rowOrEmpty(charaTypeVector, charaType).setsumei2;
 }
 
 double Pro::getCharaReleasePoint(int charaType) const
 {
-    return elementOr(rowOrEmpty(species_, charaType).prices, 0);
+    return elementOr(rowOrEmpty(charaTypeVector, charaType).charaIkuseiPointVector, 0);
 }
 
 double Pro::getCharaIkuseiPoint(int charaType, int starLv) const
 {
     return starLv >= 0 && starLv <= getCharaIkuseiMax(charaType)
-               ? elementOr(rowOrEmpty(species_, charaType).prices, starLv + 1)
+               ? elementOr(rowOrEmpty(charaTypeVector, charaType).charaIkuseiPointVector,
+                           starLv + 1)
                : 0;
 }
 
 int Pro::getCharaIkuseiMax(int charaType) const
 {
-    return std::max(static_cast<int>(rowOrEmpty(species_, charaType).prices.size()) - 2, 0);
+    return std::max(
+        static_cast<int>(rowOrEmpty(charaTypeVector, charaType).charaIkuseiPointVector.size()) - 2,
+        0);
 }
 
 double Pro::getCharaPoint(int charaType, int starLv) const
 {
-    return elementOr(rowOrEmpty(species_, charaType).yields, starLv);
+    return elementOr(rowOrEmpty(charaTypeVector, charaType).charaPointVector, starLv);
 }
 
 std::string Pro::getItemTypeID(int itemNo) const
 {
-    return rowOrEmpty(items_, itemNo).id;
+    return rowOrEmpty(itemTypeArray, itemNo).id;
 }
 
 std::string Pro::getItemTypeName2(int itemNo) const
 {
-    return rowOrEmpty(items_, itemNo).name;
+    return rowOrEmpty(itemTypeArray, itemNo).name;
 }
 
 int Pro::getItemCharaTypeNo2(int itemNo) const
 {
-    return rowOrEmpty(items_, itemNo).charaType;
+    return rowOrEmpty(itemTypeArray, itemNo).charaType;
 }
 
 int Pro::getItemCharaToujouPer2(int itemNo) const
 {
-    return rowOrEmpty(items_, itemNo).toujouPer;
+    return rowOrEmpty(itemTypeArray, itemNo).toujouPer;
 }
 
 int Pro::getItemReleaseJouken(int itemNo) const
 {
-    return rowOrEmpty(items_, itemNo).releaseJouken;
+    return elementOr(itemReleaseJoukenVector, itemNo);
 }
 
 int Pro::getItemNoFromCharaTypeNo(int charaType) const
 {
     for (int itemNo = 0; itemNo < getItemTypeNum(); ++itemNo) {
-        if (items_[itemNo].charaType == charaType)
+        if (itemTypeArray[itemNo].charaType == charaType)
             return itemNo;
     }
     return -1;
@@ -144,8 +147,8 @@ int Pro::getItemNoFromCharaTypeNo(int charaType) const
 
 std::string Pro::getSystemText(std::string_view id) const
 {
-    const auto found = systemTexts_.find(id);
-    return found == systemTexts_.end() ? "" : found->second;
+    const auto found = std::ranges::find(systemTextVector, id, &SystemText::id);
+    return found == systemTextVector.end() ? "" : found->text;
 }
 
 std::string Pro::getTutoPageString(int page) const
@@ -156,7 +159,7 @@ std::string Pro::getTutoPageString(int page) const
 const Pro::ActPattern* Pro::getCharaActPatternData(int n) const
 {
     const int count = static_cast<int>(charaActPatternVector.size());
-    if (n == -1)
+    if (n == -1 && count > 0)
         n = random_.between(0, count - 1);
     return n >= 0 && n < count ? &charaActPatternVector[n] : nullptr;
 }

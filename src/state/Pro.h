@@ -35,6 +35,7 @@ public:
     static constexpr std::array<double, TOUJOU_LV_NUM> TOUJOU_TIME_INTERVAL_ARRAY{30'000, 12'000,
                                                                                   7500, 4000, 2000};
 
+    static constexpr const char* TEXTFILE_DIR_NAME = TextLoader::FOLDER;
     static constexpr const char* MORI_FILE_NAME = "MoriMaster.txt";
     static constexpr const char* PANDA_COST_FILE_NAME = "PandaCostMaster.txt";
     static constexpr const char* PANDA_SCORE_FILE_NAME = "PandaScoreMaster.txt";
@@ -92,7 +93,7 @@ public:
 
     // Species.
 
-    int getCharaTypeNum() const { return static_cast<int>(species_.size()); }
+    int getCharaTypeNum() const { return static_cast<int>(charaTypeVector.size()); }
     std::string getCharaTypeName2(int charaType) const;
     std::string getCharaSetsumei1_2(int charaType) const;
     std::string getCharaSetsumei2_2(int charaType) const;
@@ -105,7 +106,7 @@ public:
 
     // Items.
 
-    int getItemTypeNum() const { return static_cast<int>(items_.size()); }
+    int getItemTypeNum() const { return static_cast<int>(itemTypeArray.size()); }
     std::string getItemTypeID(int itemNo) const;
     std::string getItemTypeName2(int itemNo) const;
     /// The species that the item attracts.
@@ -133,21 +134,25 @@ private:
         int charaNum = 0;
         double speed = 0;
         int itemNum = 0;
-        double feverSpeed = 0;
     };
     struct Species {
         std::string name;
         std::string setsumei1;
         std::string setsumei2;
-        std::vector<double> prices; ///< The release, each star, and a closing cell.
-        std::vector<double> yields; ///< By star level.
+        /// Its prices: the release, each star, and a closing cell.
+        std::vector<double> charaIkuseiPointVector;
+        /// Its yields, by star level.
+        std::vector<double> charaPointVector;
     };
     struct Item {
         std::string id;
         std::string name;
         int charaType = 0;
         int toujouPer = 0;
-        int releaseJouken = 0;
+    };
+    struct SystemText {
+        std::string id;
+        std::string text;
     };
 
     void readGreenLevels();
@@ -161,12 +166,14 @@ private:
     RandomSource& random_;
     TextManager textManager;
     std::vector<GreenLevel> greenLevels_;
-    std::vector<Species> species_;
-    std::vector<Item> items_;
+    std::vector<Species> charaTypeVector;
+    std::vector<Item> itemTypeArray;
+    std::vector<int> itemReleaseJoukenVector;
+    std::vector<double> toujouSpeedFeverVector;
     std::vector<int> toujouPointReduceVector;
     std::vector<int> toujouPerVector;
     std::vector<ActPattern> charaActPatternVector;
-    std::map<std::string, std::string, std::less<>> systemTexts_;
+    std::vector<SystemText> systemTextVector;
     std::vector<std::string> tutoPageVector;
 };
 

@@ -58,14 +58,16 @@ void requireRows(const TextTable& table, const Rows& rows, std::size_t count,
                    std::to_string(count) + ", one for each " + reason);
 }
 
-std::vector<int> integers(const TextTable& table, std::size_t count, const std::string& reason)
+/// A table of one number a line.
+template <class Number>
+std::vector<Number> numbers(const TextTable& table, std::size_t count, const std::string& reason)
 {
     const Rows rows = table.list();
     requireRows(table, rows, count, reason);
-    std::vector<int> values;
+    std::vector<Number> values;
     values.reserve(count);
     for (const auto& row : rows)
-        values.push_back(row.integer(0));
+        values.push_back(std::is_integral_v<Number> ? row.integer(0) : row.number(0));
     return values;
 }
 
@@ -98,20 +100,18 @@ void Pro::_init()
 void Pro::readGreenLevels()
 {
     const TextTable mori = masterFile(textManager, MORI_FILE_NAME);
-    const TextTable fever = table(package_, "ToujouSpeedFeverTable");
-    const Rows levels = mori.rows(FILE_SEPARATOR);
-    const Rows feverSpeeds = fever.list();
-    requireRows(fever, feverSpeeds, levels.size(), "line of " + mori.path());
+    const Rows moriMasterTextTable = mori.rows(FILE_SEPARATOR);
 
     greenLevels_.clear();
-    for (const auto& row : levels) {
+    for (const auto& row : moriMasterTextTable) {
         row.requireCells(MORI_MASTER_INDEX_ITEMNUM + 1);
         greenLevels_.push_back({.price = row.number(MORI_MASTER_INDEX_PRICE),
                                 .charaNum = row.integer(MORI_MASTER_INDEX_CHARANUM),
                                 .speed = row.number(MORI_MASTER_INDEX_SPEED),
-                                .itemNum = row.integer(MORI_MASTER_INDEX_ITEMNUM),
-                                .feverSpeed = feverSpeeds[greenLevels_.size()].number(0)});
+                                .itemNum = row.integer(MORI_MASTER_INDEX_ITEMNUM)});
     }
+    toujouSpeedFeverVector = numbers<double>(table(package_, "ToujouSpeedFeverTable"),
+                                             greenLevels_.size(), "line of " + mori.path());
 }
 
 void Pro::readSpecies()
@@ -119,51 +119,53 @@ void Pro::readSpecies()
     const TextTable cost = masterFile(textManager, PANDA_COST_FILE_NAME);
     const TextTable score = masterFile(textManager, PANDA_SCORE_FILE_NAME);
     const TextTable types = table(package_, "CharaTypeTable");
-    const Rows prices = cost.rows(FILE_SEPARATOR);
-    const Rows starLevels = score.rows(FILE_SEPARATOR);
+    const Rows pandaCostMasterTextTable = cost.rows(FILE_SEPARATOR);
+    const Rows pandaScoreMasterTextTable = score.rows(FILE_SEPARATOR);
     const Rows names = types.rows(TABLE_SEPARATOR);
-    requireRows(types, names, prices.size(), "line of " + cost.path());
-    requireRows(score, starLevels, prices.front().size() - 1, "star level of " + cost.path());
-    for (const auto& yields : starLevels)
+    const std::size_t priceCount = pandaCostMasterTextTable.front().size();
+    requireRows(types, names, pandaCostMasterTextTable.size(), "line of " + cost.path());
+    requireRows(score, pandaScoreMasterTextTable, priceCount - 1, "star level of " + cost.path());
+    for (const auto& yields : pandaScoreMasterTextTable)
         yields.requireCells(names.size());
 
-    species_.clear();
+    charaTypeVector.clear();
     for (const auto& row : names) {
         const int charaType = getCharaTypeNum();
+        const auto& prices = pandaCostMasterTextTable[charaType];
         row.requireCells(CHARATYPE_INDEX_SETSUMEI2 + 1);
-        prices[charaType].requireCells(prices.front().size());
-        species_.push_back({.name = row.text(CHARATYPE_INDEX_NAME),
-                            .setsumei1 = row.text(CHARATYPE_INDEX_SETSUMEI1),
-                            .setsumei2 = row.text(CHARATYPE_INDEX_SETSUMEI2),
-                            .prices = prices[charaType].numbers()});
-        for (const auto& yields : starLevels)
-            species_.back().yields.push_back(yields.number(charaType));
+        prices.requireCells(priceCount);
+        charaTypeVector.push_back({.name = row.text(CHARATYPE_INDEX_NAME),
+                                   .setsumei1 = row.text(CHARATYPE_INDEX_SETSUMEI1),
+                                   .setsumei2 = row.text(CHARATYPE_INDEX_SETSUMEI2),
+                                   .charaIkuseiPointVector = prices.numbers()});
+        for (const auto& yields : pandaScoreMasterTextTable)
+            charaTypeVector.back().charaPointVector.push_back(yields.number(charaType));
     }
 }
 
 void Pro::readPaces()
 {
-    toujouPointReduceVector =
-        integers(table(package_, "ToujouPointReduceTable"), TOUJOU_LV_NUM + 1, "appearance level");
-    toujouPerVector = integers(table(package_, "ToujouPerTable"), species_.size(), "species");
+    toujouPointReduceVector = numbers<int>(table(package_, "ToujouPointReduceTable"),
+                                           TOUJOU_LV_NUM + 1, "appearance level");
+    toujouPerVector =
+        numbers<int>(table(package_, "ToujouPerTable"), charaTypeVector.size(), "species");
 }
 
 void Pro::readItems()
 {
     const TextTable types = table(package_, "ItemTypeTable");
     const Rows rows = types.rows(TABLE_SEPARATOR);
-    const auto jouken =
-        integers(table(package_, "ItemReleaseJoukenTable"), rows.size(), "line of " + types.path());
+    itemReleaseJoukenVector = numbers<int>(table(package_, "ItemReleaseJoukenTable"), rows.size(),
+                                           "line of " + types.path());
 
-    items_.clear();
+    itemTypeArray.clear();
     for (const auto& row : rows) {
         row.requireCells(ITEMTYPE_INDEX_TOUJOU + 1);
-        items_.push_back({.id = row.text(ITEMTYPE_INDEX_ID),
-                          .name = row.text(ITEMTYPE_INDEX_NAME),
-                          .charaType = row.integer(ITEMTYPE_INDEX_CHARATYPE),
-                          .toujouPer = row.integer(ITEMTYPE_INDEX_TOUJOU),
-                          .releaseJouken = jouken[items_.size()]});
-        if (items_.back().charaType >= getCharaTypeNum())
+        itemTypeArray.push_back({.id = row.text(ITEMTYPE_INDEX_ID),
+                                 .name = row.text(ITEMTYPE_INDEX_NAME),
+                                 .charaType = row.integer(ITEMTYPE_INDEX_CHARATYPE),
+                                 .toujouPer = row.integer(ITEMTYPE_INDEX_TOUJOU)});
+        if (itemTypeArray.back().charaType >= getCharaTypeNum())
             row.fail("there is no species " + row.text(ITEMTYPE_INDEX_CHARATYPE));
     }
 }
@@ -172,9 +174,9 @@ void Pro::readActPatterns()
 {
     const TextTable actTable = table(package_, "ActNameTable");
     const TextTable directionTable = table(package_, "ActDirectionNameTable");
-    const Rows acts = actTable.list();
-    const Rows directions = directionTable.list();
-    requireRows(directionTable, directions, DIRECTION_NUM, "direction");
+    const Rows actNameVector = actTable.list();
+    const Rows actDirectionNameVector = directionTable.list();
+    requireRows(directionTable, actDirectionNameVector, DIRECTION_NUM, "direction");
 
     charaActPatternVector.clear();
     for (const std::string& path : package_.list(ACT_PATTERN_FOLDER)) {
@@ -183,8 +185,8 @@ void Pro::readActPatterns()
         const TextTable steps = tableAt(package_, path);
         ActPattern& pattern = charaActPatternVector.emplace_back();
         for (const auto& step : steps.rowsWithGaps(TABLE_SEPARATOR))
-            pattern.emplace_back(toInt(step.signedNumber(0)), codeOf(acts, step.text(1)),
-                                 codeOf(directions, step.text(2)));
+            pattern.emplace_back(toInt(step.signedNumber(0)), codeOf(actNameVector, step.text(1)),
+                                 codeOf(actDirectionNameVector, step.text(2)));
     }
     if (charaActPatternVector.empty())
         reportMissing(ACT_PATTERN_FOLDER);
@@ -193,15 +195,16 @@ void Pro::readActPatterns()
 void Pro::readTexts()
 {
     const TextTable system = table(package_, "SystemTextTable");
-    systemTexts_.clear();
+    systemTextVector.clear();
     for (const auto& row : system.rows(TABLE_SEPARATOR)) {
         if (row.size() <= SYSTEMTEXT_INDEX_TEXT)
             continue;
         row.requireCells(SYSTEMTEXT_INDEX_TEXT + 1);
-        systemTexts_.emplace(row.text(SYSTEMTEXT_INDEX_ID), row.text(SYSTEMTEXT_INDEX_TEXT));
+        systemTextVector.push_back(
+            {row.text(SYSTEMTEXT_INDEX_ID), row.text(SYSTEMTEXT_INDEX_TEXT)});
     }
     for (const char* id : SYSTEM_TEXT_IDS) {
-        if (!systemTexts_.contains(id))
+        if (getSystemText(id).empty())
             system.fail(std::string("has no text for ") + id);
     }
 

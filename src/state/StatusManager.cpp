@@ -67,17 +67,33 @@ void StatusManager::_init()
 {
     readWallClock();
     if (!GameState::isIn(so_data.data)) {
-        state_ = GameState::newGame(pro, nowTime_);
-        state_.writeTo(so_data.data);
-        so_data.flush();
+        resetData();
+        saveData();
         return;
     }
 
-    state_ = GameState::readFrom(so_data.data, pro, nowTime_);
-    if (state_.tutoStat == Pro::TUTO_STAT_INIT)
-        state_ = GameState::newGame(pro, nowTime_);
+    loadData();
+    if (tutoStat() == Pro::TUTO_STAT_INIT)
+        resetData();
     else
         state_.writeTo(so_data.data); // Whatever was mended goes out with the next save.
+}
+
+void StatusManager::resetData()
+{
+    readWallClock();
+    state_ = GameState::newGame(pro, nowTime_);
+}
+
+void StatusManager::loadData()
+{
+    state_ = GameState::readFrom(so_data.data, pro, nowTime_);
+}
+
+void StatusManager::saveData()
+{
+    state_.writeTo(so_data.data);
+    so_data.flush();
 }
 
 void StatusManager::play_loop()

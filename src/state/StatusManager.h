@@ -151,7 +151,13 @@ public:
 
 private:
     static constexpr double NOT_YET = std::numeric_limits<double>::quiet_NaN();
+    /// The frames counted between two readings of the wall clock.
+    static constexpr int CNT_MAX = framesIn(1);
 
+    void resetData();
+    void loadData();
+    /// Writes the whole game, at once.
+    void saveData();
     template <class T>
     void assign(T GameState::*field, T value);
     void assignElement(GameState::List GameState::*list, int index, int value);
@@ -163,7 +169,7 @@ private:
     MyFileObject& so_data;
     GameState state_;
     bool soSaveFlg = false;
-    FrameCounter cnt{framesIn(1)}; ///< Between two readings of the wall clock.
+    FrameCounter cnt{CNT_MAX};
     double lastWallReading_ = 0;
     double nowTime_ = NOT_YET;
     double sasaKaifukuTime_ = NOT_YET;

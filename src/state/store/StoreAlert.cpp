@@ -37,10 +37,12 @@ StoreAlert::StoreAlert(std::function<void()> recreateStores)
 
 void StoreAlert::answerClick()
 {
-    if (dialog.frame() == NOTICE_FRAME) {
+    if (RESET_DIALOG_FLG == Step::Notice) {
+        RESET_DIALOG_FLG = Step::Confirmation;
         dialog.holdAt(CONFIRMATION_FRAME);
         return;
     }
+    RESET_DIALOG_FLG = Step::Restart;
     recreateStores_();
     restart_dialog.show();
     dialog.hide();

@@ -15,10 +15,13 @@ public:
     std::string_view className() const override { return "StoreAlert"; }
 
 private:
+    enum class Step { Notice = 1, Confirmation = 2, Restart = 3 };
+
     void answerClick();
     void stayOnTop();
 
     std::function<void()> recreateStores_;
+    Step RESET_DIALOG_FLG = Step::Notice;
     Clip& art_;
     Clip& dialog;
     DisplayObject& restart_dialog;
