@@ -120,8 +120,8 @@ DisplayObject::Pick Container::pickContent(Point local, Point stagePoint)
     const Pick self{Pick::Kind::Target, this};
 
     bool onBitmap = false;
-    for (auto child = children_.rbegin(); child != children_.rend(); ++child) {
-        const Pick hit = (*child)->pick(local, stagePoint);
+    for (int index = childCount() - 1; index >= 0; --index) {
+        const Pick hit = children_[index]->pick(local, stagePoint);
         if (hit.kind == Pick::Kind::Target && !childrenDeaf_)
             return hit;
         if (hit.kind == Pick::Kind::Bitmap)
