@@ -143,6 +143,18 @@ TEST(TrackTest, EveryEasingLeadsFromOneKeyToTheNextWithoutALeap)
     }
 }
 
+TEST_F(TimelineTest, AMaskThatLeavesTheTimelineMasksNoMore)
+{
+    useClips(R"(<clip class="A" frames="2">
+                  <box name="hole" during="1" width="10" height="10"/>
+                  <box mask="hole" width="200" height="200" fill="#ff0000"/>
+                </clip>)");
+    Clip& clip = place("A");
+    EXPECT_NE(colorAt({50, 50}), 0xFF0000U);
+    clip.holdAt(2);
+    EXPECT_EQ(colorAt({50, 50}), 0xFF0000U);
+}
+
 TEST_F(TimelineTest, AMotionScalesItsTargetAboutTheAnchorAndStaysOnItsLastFrame)
 {
     useClips(R"(<clip class="Lender">

@@ -33,22 +33,24 @@ Timeline::Timeline(Container& clip, ClipClass clipClass)
 
 void Timeline::show(int frame)
 {
-    bool newcomers = false;
+    bool castChanged = false;
     for (std::size_t index = 0; index < slots_.size(); ++index) {
         const Placement& placement = definition().placements[index];
         Slot& slot = slots_[index];
         if (!placement.spanAt(frame)) {
-            if (slot.object)
+            if (slot.object) {
                 clip_.removeChild(*std::exchange(slot, {}).object);
+                castChanged = true;
+            }
             continue;
         }
         if (!slot.object) {
             bringIn(index, frame);
-            newcomers = true;
+            castChanged = true;
         }
         animate(placement, slot, frame);
     }
-    if (newcomers)
+    if (castChanged)
         linkMasks();
 }
 
