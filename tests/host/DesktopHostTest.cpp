@@ -184,6 +184,52 @@ TEST_F(DesktopHostTest, WhileMinimisedNoFrameRunsButTimersFire)
     EXPECT_THAT(events, ElementsAre("deactivate", "timer", "activate", "exiting"));
 }
 
+TEST_F(DesktopHostTest, MinimisingEndsAPressWithoutAClick)
+{
+    run([&] {
+        const Size size = desktop.windowSize();
+        const Point button{size.width / 4, size.height / 4};
+        ASSERT_TRUE(shows(button, red));
+        desktop.press(button);
+        ASSERT_TRUE(hears("press"));
+        desktop.minimise();
+        ASSERT_TRUE(hears("deactivate"));
+        desktop.restore();
+        EXPECT_TRUE(shows(button, red));
+        kill(getpid(), SIGTERM);
+    });
+    EXPECT_THAT(events, ElementsAre("press", "release", "deactivate", "activate", "exiting"));
+}
+
+TEST_F(DesktopHostTest, SoundRestsWhileMinimisedAndRunsOnEvenIfTheDeviceHasGone)
+{
+    for (const char* driverOnReturn : {"dummy", "none"}) {
+        setenv("SDL_AUDIODRIVER", "dummy", 1);
+        std::vector<Subscription> listening;
+        const auto playWhileAway = [&] {
+            const auto channel = machine().audio.load("ClickSound")->play(0, 1);
+            listening.push_back(channel->completed.subscribe([this] { note("completed"); }));
+            listening.push_back(runtime().timers.after(150, [this, channel] {
+                EXPECT_EQ(channel->positionMs(), 0);
+                note("rested");
+            }));
+        };
+        run(
+            [&] {
+                desktop.minimise();
+                ASSERT_TRUE(hears("rested"));
+                desktop.restore();
+                ASSERT_TRUE(hears("completed"));
+                kill(getpid(), SIGTERM);
+            },
+            [&] {
+                setenv("SDL_AUDIODRIVER", driverOnReturn, 1);
+                listening.push_back(runtime().deactivate.subscribe(
+                    [&] { listening.push_back(runtime().timers.after(0, playWhileAway)); }));
+            });
+    }
+}
+
 TEST_F(DesktopHostTest, SoundsCompleteWithAndWithoutAnAudioDevice)
 {
     for (const char* driver : {"dummy", "none"}) {

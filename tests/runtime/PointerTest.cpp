@@ -67,6 +67,15 @@ TEST_F(PointerTest, RollsReachOnlyTheObjectThatIsEnteredOrLeft)
         log, ElementsAre("rollOver window", "rollOver button", "rollOut button", "rollOut window"));
 }
 
+TEST_F(PointerTest, ACancelledPressRollsOutBeforeItIsReleased)
+{
+    record(layOut().child("button"),
+           {PointerEvent::rollOut, PointerEvent::release, PointerEvent::click});
+    press(onButton);
+    stage().cancelPress();
+    EXPECT_THAT(log, ElementsAre("rollOut button", "release button"));
+}
+
 TEST_F(PointerTest, WhatLiesOverAButtonDecidesWhoGetsThePress)
 {
     const std::string art = R"(<box x="100" y="100" width="80" height="80" fill="#000000"/>)";

@@ -97,10 +97,15 @@ void VirtualDesktop::click(Point point)
     xdotool({"click", "1"});
 }
 
+void VirtualDesktop::press(Point point)
+{
+    movePointer(point);
+    xdotool({"mousedown", "1"});
+}
+
 void VirtualDesktop::drag(Point from, Point to)
 {
-    movePointer(from);
-    xdotool({"mousedown", "1"});
+    press(from);
     movePointer(to);
     xdotool({"mouseup", "1"});
 }

@@ -29,6 +29,8 @@ public:
     Color colorAt(Point point) const;
 
     void movePointer(Point point);
+    /// Presses the left button and keeps it down.
+    void press(Point point);
     void click(Point point);
     void drag(Point from, Point to);
     void pressKey(const std::string& key);

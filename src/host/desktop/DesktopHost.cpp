@@ -9,6 +9,7 @@
 #include "runtime/display/Stage.h"
 #include "runtime/machine/Clock.h"
 #include "runtime/machine/Console.h"
+#include "runtime/machine/Http.h"
 
 #include <SDL.h>
 
@@ -20,7 +21,9 @@ namespace lunvasso {
 namespace {
 
 /// While no frame runs, a network answer waits no longer than this.
-constexpr double maxSleepMs = 500;
+constexpr double answerWaitMs = 500;
+/// A signal that arrives just as a sleep begins is noticed only when that sleep ends.
+constexpr double maxSleepMs = 15'000;
 
 class SystemClock : public Clock {
 public:
@@ -72,14 +75,6 @@ private:
     DeviceInfo info_;
 };
 
-std::unique_ptr<Audio> openAudio(const Package& package, const Clock& clock, Console& console)
-{
-    if (auto speakers = Speakers::open(package))
-        return speakers;
-    console.log("There is no audio device: the game is silent.");
-    return std::make_unique<SilentAudio>(package, clock);
-}
-
 Key keyOf(SDL_Keycode code)
 {
     return code == SDLK_ESCAPE || code == SDLK_AC_BACK ? Key::Back : Key::Other;
@@ -94,17 +89,22 @@ Point pointOf(int x, int y)
 
 struct DesktopHost::Surroundings {
     Surroundings(const HostOptions& options, const Package& package)
-        : window(options.screen, package), device(options),
-          audio(openAudio(package, clock, console))
+        : window(options.screen, package), device(options), speakers(Speakers::open(package)),
+          silence(package, clock)
     {
+        if (!speakers)
+            console.log("There is no audio device: the game is silent.");
     }
+
+    Audio& audio() { return speakers ? static_cast<Audio&>(*speakers) : silence; }
 
     Window window;
     SystemClock clock;
     SeededRandom random{std::random_device()()};
     TerminalConsole console;
     DesktopDevice device;
-    std::unique_ptr<Audio> audio;
+    std::unique_ptr<Speakers> speakers; ///< Null without an audio device.
+    SilentAudio silence;
 };
 
 DesktopHost::DesktopHost(const HostOptions& options) : foundation_(options)
@@ -113,7 +113,7 @@ DesktopHost::DesktopHost(const HostOptions& options) : foundation_(options)
     surroundings_ = std::make_unique<Surroundings>(options, foundation_.package());
     Surroundings& around = *surroundings_;
     runtime_ = foundation_.start(
-        {around.clock, around.random, around.console, around.device, *around.audio});
+        {around.clock, around.random, around.console, around.device, around.audio()});
 }
 
 DesktopHost::~DesktopHost() = default;
@@ -148,12 +148,18 @@ bool DesktopHost::framesRun() const
     return runtime_->stage().frameRate() > 0;
 }
 
+double DesktopHost::idleMs() const
+{
+    if (framesRun())
+        return pacer_.dueMs() - nowMs();
+    const double longest = runtime_->machine.http.isWaiting() ? answerWaitMs : maxSleepMs;
+    const auto timerMs = runtime_->timers.nextDueMs();
+    return timerMs ? std::min(*timerMs - nowMs(), longest) : longest;
+}
+
 void DesktopHost::sleepAndHandleEvents()
 {
-    const double now = nowMs();
-    const double wakeMs =
-        framesRun() ? pacer_.dueMs() : runtime_->timers.nextDueMs().value_or(now + maxSleepMs);
-    int sleepMs = toInt(std::ceil(std::clamp(wakeMs - now, 0.0, maxSleepMs)));
+    int sleepMs = toInt(std::ceil(std::max(idleMs(), 0.0)));
 
     SDL_Event event;
     while (!runtime_->exitCode() && SDL_WaitEventTimeout(&event, std::exchange(sleepMs, 0)))
@@ -229,9 +235,26 @@ void DesktopHost::setActive(bool active)
     if (std::exchange(active_, active) == active)
         return;
     if (active)
-        runtime_->sendActivate();
+        resume();
     else
-        runtime_->sendDeactivate();
+        suspend();
+}
+
+void DesktopHost::suspend()
+{
+    // The window will not hear that the button was let go.
+    if (std::exchange(touching_, false))
+        runtime_->stage().cancelPress();
+    runtime_->sendDeactivate();
+    if (surroundings_->speakers)
+        surroundings_->speakers->switchOff();
+}
+
+void DesktopHost::resume()
+{
+    if (surroundings_->speakers)
+        surroundings_->speakers->switchOn();
+    runtime_->sendActivate();
 }
 
 } // namespace lunvasso

@@ -26,11 +26,15 @@ private:
 
     double nowMs() const;
     bool framesRun() const;
+    /// How long nothing needs doing, unless the user does something.
+    double idleMs() const;
     void sleepAndHandleEvents();
     void handle(const SDL_Event& event);
     void handleWindow(const SDL_WindowEvent& event);
     void handleMouse(const SDL_Event& event);
     void setActive(bool active);
+    void suspend();
+    void resume();
 
     Foundation foundation_;
     Display display_;

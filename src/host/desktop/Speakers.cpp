@@ -18,31 +18,41 @@ void fill(void* mixer, Uint8* bytes, int size)
 
 std::unique_ptr<Speakers> Speakers::open(const Package& package)
 {
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
-        return nullptr;
     std::unique_ptr<Speakers> speakers(new Speakers(package));
-    if (speakers->device_ == 0)
-        return nullptr;
-    SDL_PauseAudioDevice(speakers->device_, SDL_FALSE);
-    return speakers;
+    return speakers->connect(nullptr) ? std::move(speakers) : nullptr;
 }
 
-Speakers::Speakers(const Package& package) : Mixer(package)
+Speakers::~Speakers()
 {
+    switchOff();
+}
+
+void Speakers::switchOff()
+{
+    SDL_AudioQuit(); // Closes the device, and ends the driver's own threads too.
+}
+
+void Speakers::switchOn()
+{
+    if (!connect(nullptr))
+        connect("dummy");
+}
+
+bool Speakers::connect(const char* driver)
+{
+    if (SDL_AudioInit(driver) != 0)
+        return false;
     const SDL_AudioSpec format{.freq = sampleRate,
                                .format = AUDIO_F32SYS,
                                .channels = 2,
                                .samples = samplesPerStretch,
                                .callback = fill,
                                .userdata = static_cast<Mixer*>(this)};
-    device_ = SDL_OpenAudioDevice(nullptr, SDL_FALSE, &format, nullptr, 0);
-}
-
-Speakers::~Speakers()
-{
-    if (device_ != 0)
-        SDL_CloseAudioDevice(device_);
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    const SDL_AudioDeviceID device = SDL_OpenAudioDevice(nullptr, SDL_FALSE, &format, nullptr, 0);
+    if (device == 0)
+        return false;
+    SDL_PauseAudioDevice(device, SDL_FALSE);
+    return true;
 }
 
 } // namespace lunvasso

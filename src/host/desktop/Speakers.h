@@ -11,10 +11,17 @@ public:
     static std::unique_ptr<Speakers> open(const Package& package);
     ~Speakers() override;
 
-private:
-    explicit Speakers(const Package& package);
+    /// Gives the device back, and all sounds stand still. A device that is only paused is still fed
+    /// with silence, forty times a second.
+    void switchOff();
+    /// Takes the device again. If it has gone meanwhile, the sounds run on unheard.
+    void switchOn();
 
-    std::uint32_t device_ = 0;
+private:
+    explicit Speakers(const Package& package) : Mixer(package) {}
+
+    /// A null driver is the machine's usual one.
+    bool connect(const char* driver);
 };
 
 } // namespace lunvasso

@@ -17,6 +17,7 @@ public:
     Subscription get(const std::string& address,
                      std::function<void(const HttpReply&)> handler) override;
     void deliverReplies() override;
+    bool isWaiting() const override { return !requests_.empty(); }
 
 private:
     struct Request;

@@ -81,6 +81,15 @@ void Stage::release(Point point)
         target->dispatch({PointerEvent::click, point});
 }
 
+void Stage::cancelPress()
+{
+    const Runtime::Dispatch dispatch;
+    const auto target = targetAt(pointer_).shared_from_this();
+    pressed_.reset();
+    sendToMissing(std::exchange(hovered_, {}), {}, {PointerEvent::rollOut, pointer_, false});
+    target->dispatch({PointerEvent::release, pointer_});
+}
+
 void Stage::advanceClips()
 {
     const Runtime::Dispatch dispatch;

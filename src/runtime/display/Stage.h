@@ -36,6 +36,8 @@ public:
     void press(Point point);
     void move(Point point);
     void release(Point point);
+    /// The finger is gone without having been lifted: a roll-out and a release, but no click.
+    void cancelPress();
     void advanceClips();
     /// Replaces the list's content by all that is shown, in the pixels of a screen.
     void record(DrawList& list, Size screen) const;

@@ -29,6 +29,8 @@ public:
                              std::function<void(const HttpReply&)> handler) = 0;
     /// Moves the transfers on and runs the handlers. The runtime calls it between frames.
     virtual void deliverReplies() = 0;
+    /// False when no answer can come, so that a host need not wake up to look for one.
+    virtual bool isWaiting() const { return true; }
 };
 
 } // namespace lunvasso
