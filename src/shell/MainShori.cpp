@@ -5,6 +5,7 @@
 #include "ads/surfaces/InterAdMC.h"
 #include "runtime/Runtime.h"
 #include "runtime/display/Stage.h"
+#include "runtime/machine/Clock.h"
 #include "runtime/machine/Device.h"
 #include "shell/Main.h"
 #include "shell/SceneController.h"
@@ -12,12 +13,19 @@
 #include "shell/util/Platform.h"
 #include "state/store/MyFileObject.h"
 
+#include <cmath>
 #include <utility>
 
 namespace lunvasso {
 namespace {
 
 constexpr auto lastSeenKey = "lastAppData";
+
+/// Whole seconds since the epoch, as a real: an int would stand still from 2038 on.
+double nowSeconds()
+{
+    return std::trunc(machine().clock.wallMs() / 1000);
+}
 
 } // namespace
 
@@ -80,14 +88,14 @@ void MainShori::_exit()
 
 void MainShori::storeTime()
 {
-    main.so->data[lastSeenKey] = wallSeconds();
+    main.so->data[lastSeenKey] = nowSeconds();
     main.so->flush();
 }
 
 bool MainShori::hasBeenAway(int seconds) const
 {
-    const std::int64_t lastSeen = valueOf(main.so->data, lastSeenKey).toInt();
-    return lastSeen != 0 && wallSeconds() - lastSeen >= seconds;
+    const auto* lastSeen = valueOf(main.so->data, lastSeenKey).get<double>();
+    return lastSeen && *lastSeen != 0 && nowSeconds() - *lastSeen >= seconds;
 }
 
 void MainShori::startAfresh()

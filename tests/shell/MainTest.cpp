@@ -158,6 +158,14 @@ TEST_F(MainTest, AnAbsenceOf900SecondsBringsAFreshGameScene)
     EXPECT_EQ(settle().className(), SceneClass::title);
 }
 
+TEST_F(MainTest, ALongAbsenceIsStillNoticedWhenTheSecondsOutgrowAnInt)
+{
+    settle();
+    host().shiftClock(1e12);
+    host().away(900'000);
+    EXPECT_THAT(takeNotes(), ElementsAre("TitleScene chudan", "TitleScene remove"));
+}
+
 TEST_F(MainTest, MissingMasterDataEndsTheStartAndLeavesTheSaveAlone)
 {
     settle();
