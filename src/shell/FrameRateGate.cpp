@@ -6,17 +6,18 @@
 
 namespace lunvasso {
 
-void FrameRateGate::open(Rule rule)
+void FrameRateGate::open(double share, double seconds)
 {
-    rule_ = rule;
+    use_fps_ok_per = share;
+    use_fps_ok_sec = seconds;
     restartWindow();
 }
 
 bool FrameRateGate::test(int nominalFps)
 {
-    if (fpsCnt < toInt(nominalFps * rule_.seconds) * rule_.share)
+    if (fpsCnt < toInt(nominalFps * use_fps_ok_sec) * use_fps_ok_per)
         return false;
-    if (machine().clock.elapsedMs() - fpsCheckTime <= 1000 * rule_.seconds)
+    if (machine().clock.elapsedMs() - fpsCheckTime <= 1000 * use_fps_ok_sec)
         return true;
     restartWindow();
     return false;

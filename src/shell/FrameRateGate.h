@@ -6,19 +6,15 @@ namespace lunvasso {
 /// of time. A window whose count is reached too late starts again.
 class FrameRateGate {
 public:
-    struct Rule {
-        double share = 0;
-        double seconds = 0;
-    };
-
-    void open(Rule rule);
+    void open(double share, double seconds);
     void countFrame() { ++fpsCnt; }
     bool test(int nominalFps);
 
 private:
     void restartWindow();
 
-    Rule rule_;
+    double use_fps_ok_per = 0;
+    double use_fps_ok_sec = 0;
     int fpsCnt = 0;
     double fpsCheckTime = 0; ///< When the window began, on the run-time clock.
 };

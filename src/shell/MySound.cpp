@@ -3,6 +3,7 @@
 #include "runtime/Numbers.h"
 #include "runtime/Runtime.h"
 #include "runtime/machine/Audio.h"
+#include "shell/MySoundManager.h"
 
 #include <utility>
 
@@ -14,14 +15,10 @@ constexpr double noVolume = -1;
 
 } // namespace
 
-double MySound::Fade::volume() const
-{
-    const double covered = done == 0 ? 0 : done >= steps ? fullVolume : fullVolume / steps * done;
-    return kind == Kind::In ? covered : fullVolume - covered;
-}
-
-MySound::MySound(std::string asset, double startMs, int plays, double volume, bool loadNow)
-    : SoundClass(std::move(asset)), startTime(startMs), loops(std::max(plays, 1)), defVol(volume)
+MySound::MySound(MySoundManager& player, std::string asset, double startMs, int plays,
+                 double volume, bool loadNow)
+    : mySoundManager(player), SoundClass(std::move(asset)), startTime(startMs),
+      loops(std::max(plays, 1)), defVol(volume)
 {
     if (loadNow)
         soundNew();
@@ -114,9 +111,9 @@ void MySound::_play(int fadeMs)
         soundChannel->stop();
     forgetChannel();
 
-    const double volume = offFlg ? 0 : beginVolume(fadeMs);
+    soundTran = offFlg ? 0 : beginVolume(fadeMs);
     const bool resumes = std::exchange(rePlayFlg, false);
-    soundChannel = sound->play(resumes ? chudan_position : startTime, volume);
+    soundChannel = sound->play(resumes ? chudan_position : startTime, soundTran);
     if (soundChannel)
         completion_ = soundChannel->completed.subscribe([this] { onPlaybackComplete(); });
 }
@@ -128,15 +125,15 @@ double MySound::beginVolume(int fadeMs)
     if (namiFlg)
         return envelopeAt(nowPos).value_or(defVol);
     if (fadeMs > 0)
-        fade_ = {Fade::Kind::In, defVol, fadeMs / stepMs};
-    return fade_.kind == Fade::Kind::None ? defVol : fade_.volume();
+        beginFade(Fade::In, defVol, fadeMs);
+    return fadeFlg == Fade::None ? defVol : fadeArray(fadeCnt);
 }
 
 void MySound::_stop()
 {
     chudanFlg = false;
     loop_cnt = 0;
-    fade_.kind = Fade::Kind::None;
+    fadeFlg = Fade::None;
     if (!soundChannel)
         return;
     chudan_position = toInt(soundChannel->positionMs());
@@ -144,19 +141,20 @@ void MySound::_stop()
     forgetChannel();
 }
 
-bool MySound::_stop_fade(int fadeMs)
+void MySound::_stop_fade(int fadeMs)
 {
     if (soundChannel)
-        fade_ = {Fade::Kind::Out, soundChannel->gain(), fadeMs / stepMs};
-    return isPlaying();
+        beginFade(Fade::Out, soundTran, fadeMs);
+    else
+        mySoundManager.stopBGM();
 }
 
 void MySound::_chudan()
 {
-    const Fade::Kind fading = fade_.kind;
+    const Fade fading = fadeFlg;
     _stop();
     chudanFlg = true;
-    fade_.kind = fading;
+    fadeFlg = fading;
 }
 
 void MySound::setMuted(bool muted)
@@ -165,37 +163,50 @@ void MySound::setMuted(bool muted)
     setVolume(envelopeAt(nowPos).value_or(defVol));
 }
 
-bool MySound::sound_loop()
+void MySound::sound_loop()
 {
-    const bool fading = fade_.kind != Fade::Kind::None;
+    const bool fading = fadeFlg != Fade::None;
     // A muted fade still counts its steps, so that a fade-out ends on time.
     if (!soundChannel || !(fading || (loopFlg && !offFlg)))
-        return false;
+        return;
     const int step = toInt(std::ceil(soundChannel->positionMs() / stepMs));
     if (std::exchange(nowPos, step) == step)
-        return false;
+        return;
     if (fading)
-        return stepFade();
-    if (const auto volume = envelopeAt(step))
+        stepFade();
+    else if (const auto volume = envelopeAt(step))
         setVolume(*volume);
-    return false;
 }
 
-bool MySound::stepFade()
+void MySound::beginFade(Fade direction, double fullVolume, int fadeMs)
 {
-    const bool finished = ++fade_.done >= fade_.steps;
-    if (finished && fade_.kind == Fade::Kind::Out)
-        return true;
-    setVolume(fade_.volume());
+    fadeFlg = direction;
+    fadeVol = fullVolume;
+    fadeLen = fadeMs / stepMs;
+    fadeCnt = 0;
+}
+
+double MySound::fadeArray(int step) const
+{
+    const double covered = step == 0 ? 0 : step >= fadeLen ? fadeVol : fadeVol / fadeLen * step;
+    return fadeFlg == Fade::In ? covered : fadeVol - covered;
+}
+
+void MySound::stepFade()
+{
+    const bool finished = ++fadeCnt >= fadeLen;
+    if (finished && fadeFlg == Fade::Out)
+        return mySoundManager.stopBGM();
+    setVolume(fadeArray(fadeCnt));
     if (finished)
-        fade_.kind = Fade::Kind::None;
-    return false;
+        fadeFlg = Fade::None;
 }
 
 void MySound::setVolume(double volume)
 {
+    soundTran = offFlg ? 0 : volume;
     if (soundChannel)
-        soundChannel->setGain(offFlg ? 0 : volume);
+        soundChannel->setGain(soundTran);
 }
 
 void MySound::forgetChannel()

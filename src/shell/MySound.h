@@ -8,6 +8,7 @@
 
 namespace lunvasso {
 
+class MySoundManager;
 class Sound;
 class SoundChannel;
 
@@ -15,7 +16,8 @@ class SoundChannel;
 /// position, and changes its volume in steps of 100 ms of playback, by a fade or by an envelope.
 class MySound {
 public:
-    MySound(std::string asset, double startMs, int plays, double volume, bool loadNow);
+    MySound(MySoundManager& player, std::string asset, double startMs, int plays, double volume,
+            bool loadNow);
     MySound(const MySound&) = delete;
     MySound& operator=(const MySound&) = delete;
 
@@ -32,36 +34,31 @@ public:
     void _rePlay();
     void _play(int fadeMs = 0);
     void _stop();
-    /// False when there is no channel to fade.
-    bool _stop_fade(int fadeMs);
+    /// For the current track only. Without a channel to fade, it is stopped at once.
+    void _stop_fade(int fadeMs);
     void _chudan();
     void setMuted(bool muted);
 
-    bool isPlaying() const { return soundChannel != nullptr; }
-    /// Follows the fade or the envelope for one frame. True when a fade-out has run its course.
-    bool sound_loop();
+    bool playFlg() const { return soundChannel != nullptr; }
+    /// Follows the fade or the envelope for one frame.
+    void sound_loop();
 
 private:
-    struct Fade {
-        enum class Kind { None, Out, In };
-
-        Kind kind = Kind::None;
-        double fullVolume = 0;
-        int steps = 0;
-        int done = 0;
-
-        double volume() const;
-    };
+    enum class Fade { None = 0, Out = 1, In = 2 };
 
     void setKey(int step, double volume);
     void createArr2();
     std::optional<double> envelopeAt(int step) const;
     double beginVolume(int fadeMs);
-    bool stepFade();
+    void beginFade(Fade direction, double fullVolume, int fadeMs);
+    /// The volume after that many steps of the fade.
+    double fadeArray(int step) const;
+    void stepFade();
     void setVolume(double volume);
     void forgetChannel();
     void onPlaybackComplete();
 
+    MySoundManager& mySoundManager;
     std::string SoundClass;
     double startTime;
     int loops;
@@ -70,14 +67,19 @@ private:
     std::shared_ptr<Sound> sound;
     std::shared_ptr<SoundChannel> soundChannel;
     Subscription completion_;
-    int soundLen = 0; ///< Steps from the start offset to the end.
-    int nowPos = 0;   ///< The last step seen.
+    double soundTran = 0; ///< The volume last given to the channel.
+    int soundLen = 0;     ///< Steps from the start offset to the end.
+    int nowPos = 0;       ///< The last step seen.
     int loop_cnt = 0;
     int chudan_position = -1; ///< Milliseconds.
     bool offFlg = false;
     bool chudanFlg = false;
     bool rePlayFlg = false;
-    Fade fade_;
+
+    Fade fadeFlg = Fade::None;
+    double fadeVol = 0; ///< The volume at its loud end.
+    int fadeLen = 0;    ///< Steps.
+    int fadeCnt = 0;
 
     bool namiFlg = false;          ///< An envelope is in use.
     bool loopFlg = false;          ///< It varies.

@@ -7,11 +7,11 @@ namespace {
 
 using Id = MySoundManager::Id;
 
-void add(auto& table, Id id, std::string asset, double startMs, int plays, double volume,
-         bool loadNow)
+void add(MySoundManager& player, auto& table, Id id, std::string asset, double startMs, int plays,
+         double volume, bool loadNow)
 {
     if (!id.empty())
-        table.try_emplace(std::string(id), std::move(asset), startMs, plays,
+        table.try_emplace(std::string(id), player, std::move(asset), startMs, plays,
                           std::min(volume, MySoundManager::VOLME_250), loadNow);
 }
 
@@ -38,13 +38,13 @@ MySoundManager::MySoundManager()
 void MySoundManager::addSE(Id id, std::string asset, double startMs, int plays, double volume,
                            bool loadNow)
 {
-    add(mySoundSEArr, id, std::move(asset), startMs, plays, volume, loadNow);
+    add(*this, mySoundSEArr, id, std::move(asset), startMs, plays, volume, loadNow);
 }
 
 void MySoundManager::addBGM(Id id, std::string asset, double startMs, int plays, double volume,
                             bool loadNow)
 {
-    add(mySoundBGMArr, id, std::move(asset), startMs, plays, volume, loadNow);
+    add(*this, mySoundBGMArr, id, std::move(asset), startMs, plays, volume, loadNow);
 }
 
 void MySoundManager::playFadeBGM(Id id, int fadeMs)
@@ -64,8 +64,7 @@ void MySoundManager::stopBGM()
 
 void MySoundManager::stopFadeBGM(int fadeMs)
 {
-    if (!nowBGM_.empty() && !mySoundBGMArr.at(nowBGM_)._stop_fade(fadeMs))
-        stopBGM();
+    tell(mySoundBGMArr, nowBGM_, &MySound::_stop_fade, fadeMs);
 }
 
 void MySoundManager::chudanBGM()
@@ -106,7 +105,7 @@ void MySoundManager::stopSEAll()
 void MySoundManager::chudanSEAll()
 {
     for (auto& [id, effect] : mySoundSEArr) {
-        if (effect.isPlaying())
+        if (effect.playFlg())
             effect._chudan();
     }
 }
@@ -191,10 +190,7 @@ void MySoundManager::clearBGMAll()
 
 void MySoundManager::followVolumes()
 {
-    for (auto& [id, track] : mySoundBGMArr) {
-        if (track.sound_loop())
-            stopBGM();
-    }
+    tellAll(mySoundBGMArr, &MySound::sound_loop);
     tellAll(mySoundSEArr, &MySound::sound_loop);
 }
 

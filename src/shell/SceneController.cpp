@@ -67,50 +67,50 @@ void SceneController::toScene(std::string_view sceneClass, bool ad)
     Scene next{std::string(sceneClass)};
     request(Change::Replace, ad);
     leaveTarget();
-    for (const Scene* waiting : {&taiki_, &taiki2_}) {
+    for (const Scene* waiting : {&taikiScene, &taikiScene2}) {
         if (*waiting)
             (*waiting)->_remove();
     }
-    target_ = std::move(next);
+    targetScene = std::move(next);
     sceneChange();
 }
 
 void SceneController::addScene(std::string_view sceneClass, bool ad)
 {
-    if (taiki2_)
+    if (taikiScene2)
         throw std::logic_error("★ERROR:addSceneは二回まで！！！");
     Scene next{std::string(sceneClass)};
     request(Change::ToStandby, ad);
-    if (target_) {
-        taiki2_ = std::exchange(taiki_, target_);
-        taiki_->_taiki();
+    if (targetScene) {
+        taikiScene2 = std::exchange(taikiScene, targetScene);
+        taikiScene->_taiki();
     }
-    target_ = std::move(next);
+    targetScene = std::move(next);
     sceneChange();
 }
 
 void SceneController::toTaikiFukki(bool ad)
 {
-    if (!target_)
+    if (!targetScene)
         return;
-    if (!taiki_)
+    if (!taikiScene)
         throw std::logic_error("★ERROR:no scene is waiting");
     request(Change::Return, ad);
     leaveTarget();
-    target_ = std::exchange(taiki_, std::exchange(taiki2_, {}));
+    targetScene = std::exchange(taikiScene, std::exchange(taikiScene2, {}));
     sceneChange();
 }
 
 void SceneController::toTaikiAndTaikiFukki(bool ad)
 {
-    if (!target_)
+    if (!targetScene)
         return;
-    if (!taiki2_)
+    if (!taikiScene2)
         throw std::logic_error("★ERROR:no second scene is waiting");
     request(Change::ReturnTwice, ad);
     leaveTarget();
-    taiki_->_remove();
-    target_ = std::exchange(taiki2_, {});
+    taikiScene->_remove();
+    targetScene = std::exchange(taikiScene2, {});
     sceneChange();
 }
 
@@ -118,19 +118,19 @@ void SceneController::request(Change change, bool ad)
 {
     changeDiv = change;
     interAD_display = ad;
-    if (mayShowAd() && (target_ || change == Change::ToStandby))
+    if (mayShowAd() && (targetScene || change == Change::ToStandby))
         adManager.interAdMC->interAdCntAdd();
 }
 
 void SceneController::leaveTarget()
 {
-    if (!target_)
+    if (!targetScene)
         return;
     // Only a return that is interrupted before its swap leaves a scene here.
-    discard(before_);
-    before_ = target_;
-    beforeClass = before_.className;
-    before_->_remove();
+    discard(beforeScene);
+    beforeScene = targetScene;
+    beforeClass = beforeScene.className;
+    beforeScene->_remove();
 }
 
 void SceneController::sceneChange()
@@ -140,8 +140,8 @@ void SceneController::sceneChange()
         adManager.stopHouseAds();
         adManager._stop_interAdMC();
     }
-    gate_.open({onetimeGate_.share > 0 ? onetimeGate_.share : defaultGate_.share,
-                onetimeGate_.seconds > 0 ? onetimeGate_.seconds : defaultGate_.seconds});
+    gate_.open(onetime_fps_ok_per > 0 ? onetime_fps_ok_per : def_fps_ok_per,
+               onetime_fps_ok_sec > 0 ? onetime_fps_ok_sec : def_fps_ok_sec);
     frames_ = runtime().everyFrame.subscribe([this] { fpsCheck(); });
     // Until the first scene is built there is nothing for the transition to close over.
     loading->child("backdrop").setVisible(!firstLoadFlg);
@@ -170,13 +170,13 @@ void SceneController::swapScenes()
 
 void SceneController::beforeSceneDelete()
 {
-    discard(before_);
+    discard(beforeScene);
     if (changeDiv == Change::Replace || changeDiv == Change::ReturnTwice)
-        discard(taiki_);
+        discard(taikiScene);
     if (changeDiv == Change::Replace)
-        discard(taiki2_);
-    if (taiki_)
-        taiki_.clip->removeFromParent();
+        discard(taikiScene2);
+    if (taikiScene)
+        taikiScene.clip->removeFromParent();
 }
 
 void SceneController::discard(Scene& scene)
@@ -191,20 +191,20 @@ void SceneController::discard(Scene& scene)
 
 void SceneController::targetSceneCreate()
 {
-    if (!target_) {
-        if (!isRegistered(target_.className))
-            throw std::logic_error("★ERROR:" + target_.className +
+    if (!targetScene) {
+        if (!isRegistered(targetScene.className))
+            throw std::logic_error("★ERROR:" + targetScene.className +
                                    "はシーンコントローラーに登録されていません！！");
         if (!std::exchange(firstLoadFlg, true)) {
             adManager.ad_id = main.myTW->get_ad_id();
             main._start();
         }
-        auto clip = library().make(target_.className);
+        auto clip = library().make(targetScene.className);
         if (!dynamic_cast<IFScene*>(clip.get()))
-            throw std::logic_error("★ERROR:no scene is bound to " + target_.className);
-        target_.clip = std::move(clip);
+            throw std::logic_error("★ERROR:no scene is bound to " + targetScene.className);
+        targetScene.clip = std::move(clip);
     }
-    main.addChild(target_.clip);
+    main.addChild(targetScene.clip);
 }
 
 void SceneController::startTarget()
@@ -213,10 +213,10 @@ void SceneController::startTarget()
     frames_.end();
     is_start = true;
     if (changeDiv == Change::Return || changeDiv == Change::ReturnTwice)
-        target_->_fukki();
+        targetScene->_fukki();
     else
-        target_->_start();
-    onetimeGate_ = {};
+        targetScene->_start();
+    onetime_fps_ok_per = onetime_fps_ok_sec = 0;
 }
 
 bool SceneController::cm_disp_check()
@@ -257,22 +257,22 @@ void SceneController::_chudan()
 {
     if (!is_start)
         return;
-    chudanScene = target_.clip;
-    runLoggingErrors([this] { target_->_chudan(); });
+    chudanScene = targetScene.clip;
+    runLoggingErrors([this] { targetScene->_chudan(); });
 }
 
 void SceneController::_active()
 {
-    if (is_start && chudanScene.lock() == target_.clip)
-        runLoggingErrors([this] { target_->_active(); });
+    if (is_start && chudanScene.lock() == targetScene.clip)
+        runLoggingErrors([this] { targetScene->_active(); });
 }
 
 Clip* SceneController::getParentScene(const DisplayObject& object) const
 {
-    if (!isRegistered(target_.className))
+    if (!isRegistered(targetScene.className))
         return nullptr;
     for (Container* ancestor = object.parent(); ancestor; ancestor = ancestor->parent()) {
-        if (ancestor->className() == target_.className)
+        if (ancestor->className() == targetScene.className)
             return dynamic_cast<Clip*>(ancestor);
     }
     return nullptr;
@@ -280,17 +280,17 @@ Clip* SceneController::getParentScene(const DisplayObject& object) const
 
 std::string_view SceneController::getStartClass() const
 {
-    return is_start ? std::string_view(target_.className) : std::string_view();
+    return is_start ? std::string_view(targetScene.className) : std::string_view();
 }
 
 Clip* SceneController::getStartScene() const
 {
-    return is_start ? target_.clip.get() : nullptr;
+    return is_start ? targetScene.clip.get() : nullptr;
 }
 
 std::string_view SceneController::getBeforeClass() const
 {
-    return taiki_ ? taiki_.className : beforeClass;
+    return taikiScene ? taikiScene.className : beforeClass;
 }
 
 } // namespace lunvasso

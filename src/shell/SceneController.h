@@ -23,10 +23,10 @@ public:
     ~SceneController();
 
     void registScence(std::string_view sceneClass);
-    void set_fps_ok_per(int percent = 80) { defaultGate_.share = percent / 100.0; }
-    void set_fps_ok_sec(double seconds = 0.5) { defaultGate_.seconds = seconds; }
-    void onetime_set_fps_ok_per(int percent = 80) { onetimeGate_.share = percent / 100.0; }
-    void onetime_set_fps_ok_sec(double seconds = 0.5) { onetimeGate_.seconds = seconds; }
+    void set_fps_ok_per(int percent = 80) { def_fps_ok_per = percent / 100.0; }
+    void set_fps_ok_sec(double seconds = 0.5) { def_fps_ok_sec = seconds; }
+    void onetime_set_fps_ok_per(int percent = 80) { onetime_fps_ok_per = percent / 100.0; }
+    void onetime_set_fps_ok_sec(double seconds = 0.5) { onetime_fps_ok_sec = seconds; }
     void set_scene_change_dispose(bool dispose) { sceneChangeDispose = dispose; }
 
     // With `ad`, a switch may count toward the interstitial window and show it.
@@ -50,10 +50,10 @@ public:
     std::string_view getStartClass() const;
     Clip* getStartScene() const;
     std::string_view getBeforeClass() const;
-    std::string_view getTaikiClass() const { return taiki_.className; }
-    Clip* getTaikiScene() const { return taiki_.clip.get(); }
-    std::string_view getTaikiAndTaikiClass() const { return taiki2_.className; }
-    Clip* getTaikiAndTaikiScene() const { return taiki2_.clip.get(); }
+    std::string_view getTaikiClass() const { return taikiScene.className; }
+    Clip* getTaikiScene() const { return taikiScene.clip.get(); }
+    std::string_view getTaikiAndTaikiClass() const { return taikiScene2.className; }
+    Clip* getTaikiAndTaikiScene() const { return taikiScene2.clip.get(); }
 
     bool sceneChangeDispose = false; ///< Only recorded: a deleted scene is always freed.
 
@@ -86,10 +86,10 @@ private:
     std::shared_ptr<Clip> loading;
     std::vector<std::string> sceneArr;
 
-    Scene target_;
-    Scene taiki_;
-    Scene taiki2_;
-    Scene before_; ///< Stopped, and deleted at the swap.
+    Scene targetScene;
+    Scene taikiScene;
+    Scene taikiScene2;
+    Scene beforeScene; ///< Stopped, and deleted at the swap.
     std::string beforeClass;
     std::weak_ptr<Clip> chudanScene;
 
@@ -99,8 +99,11 @@ private:
     bool interAD_display = true;
 
     FrameRateGate gate_;
-    FrameRateGate::Rule defaultGate_{0.8, 0.5};
-    FrameRateGate::Rule onetimeGate_; ///< Until a gate passes; 0 means the default.
+    double def_fps_ok_per = 0.8;
+    double def_fps_ok_sec = 0.5;
+    // Until a gate passes; 0 means the default.
+    double onetime_fps_ok_per = 0;
+    double onetime_fps_ok_sec = 0;
     Subscription frames_;
 };
 

@@ -6,10 +6,12 @@ namespace lunvasso {
 
 class Main;
 
-/// The game's sound service: a sound player that knows every effect and tune by id, starts with the
+/// The game's sound service: it knows every effect and tune by id, starts with the
 /// player's stored switches, and answers the sound cues of timelines. An unknown id plays nothing.
-class SoundMaster : public MySoundManager {
+class SoundMaster {
 public:
+    using Id = MySoundManager::Id;
+
     static constexpr Id SE_Click = "SE_Click";
     static constexpr Id SE_Select = "SE_Select";
     static constexpr Id SE_Camera = "SE_Camera";
@@ -73,7 +75,33 @@ public:
 
     explicit SoundMaster(Main& main);
 
+    // MySoundManager says what each of these does.
+    void playSE(Id id) { sm.playSE(id); }
+    void stopSE(Id id) { sm.stopSE(id); }
+    void stopSEAll() { sm.stopSEAll(); }
+    void chudanSEAll() { sm.chudanSEAll(); }
+    void rePlaySEAll() { sm.rePlaySEAll(); }
+    void volOffSE() { sm.volOffSE(); }
+    void volOnSE() { sm.volOnSE(); }
+    void resetSE(Id id) { sm.resetSE(id); }
+    void clearSE(Id id) { sm.clearSE(id); }
+    void clearSEAll() { sm.clearSEAll(); }
+
+    void playBGM(Id id) { sm.playBGM(id); }
+    void playFadeBGM(Id id, int fadeMs = 1000) { sm.playFadeBGM(id, fadeMs); }
+    void stopBGM() { sm.stopBGM(); }
+    void stopFadeBGM(int fadeMs = 1000) { sm.stopFadeBGM(fadeMs); }
+    void chudanBGM() { sm.chudanBGM(); }
+    void rePlayBGM() { sm.rePlayBGM(); }
+    void volOffBGM() { sm.volOffBGM(); }
+    void volOnBGM() { sm.volOnBGM(); }
+    void resetBGM(Id id) { sm.resetBGM(id); }
+    void clearBGM(Id id) { sm.clearBGM(id); }
+    void clearBGMAll() { sm.clearBGMAll(); }
+    const std::string& nowBGM() const { return sm.nowBGM(); }
+
 private:
+    MySoundManager sm;
     Subscription cues_;
 };
 

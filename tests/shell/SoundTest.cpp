@@ -195,6 +195,15 @@ TEST_F(SoundPlayerTest, AnEnvelopeRunsStraightFromKeyToKey)
     EXPECT_FALSE(latest().stopped);
 }
 
+TEST_F(SoundPlayerTest, StepsOutsideTheEnvelopesKeysLeaveTheVolumeAlone)
+{
+    player.insertVolBGM("other", 200, 1);
+    player.insertVolBGM("other", 300, 0.8);
+    player.insertVolBGM("other", 400, 0.2);
+    player.playBGM("other");
+    EXPECT_THAT(volumesOver(7), volumesAre({0.5, 0.5, 1, 0.8, 0.2, 0.2, 0.2}));
+}
+
 TEST_F(SoundPlayerTest, ATrackIsLoadedAtItsFirstPlayAndAgainAfterItWasCleared)
 {
     EXPECT_EQ(audio->loads, 0);
