@@ -29,8 +29,7 @@ std::optional<int> positiveRemoteNumber(const std::string& key)
 AdManager::AdManager(Main& root, std::string host, int appNumber, std::string appKey,
                      std::string version)
     : adNG(std::make_unique<AD_NG>(host)), main(root), domain(std::move(host)), appID(appNumber),
-      appPrefix(std::move(appKey)), vNo(std::move(version)), airVer(runtimeVersionNumber()),
-      award_(std::make_unique<Award>())
+      appPrefix(std::move(appKey)), vNo(std::move(version)), airVer(runtimeVersionNumber())
 {
     initRemoteParam();
     interAdRecordTime();
@@ -42,7 +41,7 @@ AdManager::~AdManager() = default;
 
 void AdManager::initRemoteParam()
 {
-    const std::string channel = award_->getChannel();
+    const std::string channel = Award::getInstance().getChannel();
     const std::string prefix = channel.empty() ? channel : channel + '_';
 
     if (const auto value = remoteValue(prefix + "inersitialAdSwitch");
@@ -84,12 +83,22 @@ void AdManager::initAdsId()
 
 void AdManager::initFeverTime()
 {
-    if (const auto fevers = storedFeverTimes.read())
-        ferverTimesTotal = *fevers;
-    else
-        storedFeverTimes.write(0);
+    ferverTimesTotal = getFeverTimes();
     newCharaCounts = storedNewCharaCounts.read().value_or(0);
-    isFirstFerverClick = storedFeverClick.read() != 1;
+    isFirstFerverClick = get_isFirst_ferverClick();
+}
+
+int AdManager::getFeverTimes()
+{
+    const auto fevers = storedFeverTimes.read();
+    if (!fevers)
+        storedFeverTimes.write(0);
+    return fevers.value_or(0);
+}
+
+bool AdManager::get_isFirst_ferverClick()
+{
+    return storedFeverClick.read() != 1;
 }
 
 int AdManager::calFeverTimes()
@@ -101,7 +110,7 @@ int AdManager::calFeverTimes()
 
 void AdManager::save_first_ferverClick()
 {
-    if (storedFeverClick.read() == 1)
+    if (!get_isFirst_ferverClick())
         return;
     isFirstFerverClick = false;
     storedFeverClick.write(1);

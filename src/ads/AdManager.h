@@ -8,7 +8,6 @@ namespace lunvasso {
 class AD_NG;
 class Ad;
 class Appjisha;
-class Award;
 class InterAdMC;
 class Main;
 class Zengamen;
@@ -89,7 +88,7 @@ public:
     // Native ads.
 
     bool isNativeReady() const { return nativeAds && nativeAds->isReady(); }
-    bool getIsShowingNativeFlg() const { return nativeAds && nativeAds->isShowing(); }
+    bool getIsShowingNativeFlg() const { return isShowingNative(); }
     /// In fractions of the stage; y runs from 1 at the top edge to -1 at the bottom.
     void showNative(double x, double y, double width, double height);
     /// showNative over a layout's placeholder.
@@ -146,18 +145,27 @@ public:
 private:
     void initAdsId();
     void initFeverTime();
+    /// Creates the stored count if it is missing.
+    static int getFeverTimes();
+    static bool get_isFirst_ferverClick();
     void interAdRecordTime();
 
     void BannerLoadedCallback();
+    void BannerLoadFailCallback() { reloadBanner(); }
     void reloadBanner();
     void showBanner();
     void loadIntersitial();
     void retryLoadIntersitial();
     bool isIntersitialReadyL1();
     bool showIntersitial(LateCallback<> onClosed);
+    void intersitialLoadSuccCallback();
+    void intersitialLoadFailedCallback() { retryLoadIntersitial(); }
     void intersitialCloseCallback();
     void initReward();
     void loadReward();
+    void VideoLoadSucc() { rewardRetryCount = AdRetryCountMax; }
+    void VideoLoadFail() { retryLoadRewardVideo(); }
+    bool isShowingNative() const { return nativeAds && nativeAds->isShowing(); }
     void allowWindow(bool allowed);
 
     std::string framePage(const std::string& suffix, const std::string& ownKeys) const;
@@ -172,7 +180,6 @@ private:
     std::string bannerUnitId;
     std::string intersUnitId;
     std::string videoUnitId;
-    std::unique_ptr<Award> award_;
 
     int bannerRetryCount = AdRetryCountMax;
     int intersitialRetryCount = AdRetryCountMax;

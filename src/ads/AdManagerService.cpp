@@ -37,7 +37,8 @@ void AdManager::initBannerFirst()
 {
     bannerReports_.clear();
     bannerReports_.push_back(service().bannerLoaded.subscribe([this] { BannerLoadedCallback(); }));
-    bannerReports_.push_back(service().bannerLoadFailed.subscribe([this] { reloadBanner(); }));
+    bannerReports_.push_back(
+        service().bannerLoadFailed.subscribe([this] { BannerLoadFailCallback(); }));
     loadBanner();
 }
 
@@ -74,17 +75,21 @@ void AdManager::initIntersitial()
     reports.push_back(
         service().interstitialClosed.subscribe([this] { intersitialCloseCallback(); }));
     reports.push_back(
-        service().interstitialLoadFailed.subscribe([this] { retryLoadIntersitial(); }));
-    reports.push_back(service().interstitialLoaded.subscribe([this] {
-        intersitialRetryCount = AdRetryCountMax;
-        isIntersitialReady = true;
-    }));
+        service().interstitialLoadFailed.subscribe([this] { intersitialLoadFailedCallback(); }));
+    reports.push_back(
+        service().interstitialLoaded.subscribe([this] { intersitialLoadSuccCallback(); }));
     loadIntersitial();
 }
 
 void AdManager::loadIntersitial()
 {
     service().startInterstitial(intersUnitId);
+}
+
+void AdManager::intersitialLoadSuccCallback()
+{
+    intersitialRetryCount = AdRetryCountMax;
+    isIntersitialReady = true;
 }
 
 void AdManager::retryLoadIntersitial()
@@ -146,10 +151,8 @@ void AdManager::interAdRecordTime()
 void AdManager::initReward()
 {
     if (videoReports_.empty()) {
-        videoReports_.push_back(
-            service().videoLoadFailed.subscribe([this] { retryLoadRewardVideo(); }));
-        videoReports_.push_back(
-            service().videoLoaded.subscribe([this] { rewardRetryCount = AdRetryCountMax; }));
+        videoReports_.push_back(service().videoLoadFailed.subscribe([this] { VideoLoadFail(); }));
+        videoReports_.push_back(service().videoLoaded.subscribe([this] { VideoLoadSucc(); }));
     }
     service().startVideo(videoUnitId);
     loadReward();

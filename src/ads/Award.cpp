@@ -1,8 +1,18 @@
 #include "ads/Award.h"
 
+#include "shell/Main.h"
+
 namespace lunvasso {
 
 Award::Award() : status_(context_.onStatus(std::bind_front(&Award::onStatus, this))) {}
+
+Award& Award::getInstance()
+{
+    auto& award = Main::getInstance().award;
+    if (!award)
+        award = std::make_unique<Award>();
+    return *award;
+}
 
 std::string Award::getChannel()
 {

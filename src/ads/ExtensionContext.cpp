@@ -44,7 +44,11 @@ Subscription ExtensionContext::onStatus(StatusHandler handler)
 
 Value ExtensionContext::png(const ImagePtr& picture)
 {
-    return picture ? Value(machine().graphics.encodePng(*picture)) : Value(Value::Null());
+    try {
+        return picture ? Value(machine().graphics.encodePng(*picture)) : Value(Value::Null());
+    } catch (const std::exception&) {
+        return Value::Null();
+    }
 }
 
 ExtensionContext::Result ExtensionContext::call(const std::string& function,

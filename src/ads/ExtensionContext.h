@@ -22,7 +22,8 @@ public:
     std::string answer(const std::string& function, const Arguments& arguments = {});
     Subscription onStatus(StatusHandler handler);
 
-    /// A picture as an argument: the bytes of a PNG file, or null for none.
+    /// A picture as an argument: the bytes of a PNG file, or null when there is none or it
+    /// cannot be encoded.
     static Value png(const ImagePtr& picture);
 
 private:

@@ -6,7 +6,7 @@
 namespace lunvasso {
 
 MyTweet::MyTweet(std::string host, std::string title, std::string appKey)
-    : domain(std::move(host)), appName(std::move(title)), appKey_(std::move(appKey))
+    : domain(std::move(host)), appName(std::move(title)), appPrefix(std::move(appKey))
 {
 }
 
@@ -37,7 +37,7 @@ void MyTweet::_send_for_movie(std::string_view caption, const std::string& movie
 
 std::string MyTweet::shareText(std::string_view caption) const
 {
-    return MyUtil::shareText(appName, caption, domain, appKey_);
+    return MyUtil::shareText(appName, caption, domain, appPrefix);
 }
 
 void MyTweet::share(const std::string& text, const ImagePtr& picture)

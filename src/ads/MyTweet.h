@@ -25,7 +25,7 @@ private:
 
     std::string domain;
     std::string appName;
-    std::string appKey_;
+    std::string appPrefix;
     TweetANEiOS tweetANEiOS;
 };
 

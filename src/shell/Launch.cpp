@@ -1,5 +1,6 @@
 #include "shell/Launch.h"
 
+#include "ads/AdClasses.h"
 #include "field/FieldClasses.h"
 #include "runtime/Runtime.h"
 #include "runtime/display/Stage.h"
@@ -11,6 +12,7 @@ void launchGame()
 {
     if (Main::exists())
         return;
+    bindAdClasses(library());
     bindFieldClasses(library());
     runtime().stage().addNew<Main>().setName("root");
 }

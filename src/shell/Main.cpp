@@ -1,6 +1,7 @@
 #include "shell/Main.h"
 
 #include "ads/AdManager.h"
+#include "ads/Award.h"
 #include "ads/MyTweet.h"
 #include "ads/VideoRewardsPlus.h"
 #include "ads/requests/MyDB.h"

@@ -6,6 +6,7 @@
 namespace lunvasso {
 
 class AdManager;
+class Award;
 class BitmapDataMaster;
 class CharaDataManager;
 class MainShori;
@@ -85,6 +86,7 @@ public:
     std::unique_ptr<MyDB> myDB;
     std::unique_ptr<MyMovie> myMovie;
     std::unique_ptr<MyClickManager> myClickManager;
+    std::unique_ptr<Award> award; ///< Null until Award::getInstance.
     std::unique_ptr<AdManager> adManager;
     std::unique_ptr<MyTweet> myTW;
     std::unique_ptr<Pro> pro;

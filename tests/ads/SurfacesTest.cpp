@@ -408,6 +408,45 @@ TEST_F(HouseAdTest, TheFullScreenAdShowsUntilClosedButOnlyIfItLoadsInThreeSecond
     EXPECT_EQ(ads().zengamenCnt, 2);
 }
 
+TEST_F(HouseAdTest, TheFullScreenAdsPageComesBackAfterASuspend)
+{
+    Zengamen& ad = makeFullScreenAd();
+    ad._start();
+    deliver();
+    ad._chudan();
+    EXPECT_FALSE(isAPageInSight());
+    ad._onActive();
+    EXPECT_TRUE(isAPageInSight());
+    EXPECT_EQ(server->loads.size(), 1);
+}
+
+TEST_F(HouseAdTest, TheFullScreenAdGivesUpForGoodIfItsTimeLimitCannotCloseIt)
+{
+    Ad& footer = runningFooter();
+    Zengamen& ad = makeFullScreenAd();
+    server->hangs = true;
+    server->loads.clear();
+    ads()._start_jishaZengamen();
+    auto failing = footer.addEventListener(Ad::DISPLAY_OK, [] { throw std::runtime_error("no"); });
+    seconds(3);
+    EXPECT_FALSE(ad.isOnStage());
+
+    footer.removeEventListener(failing);
+    EXPECT_FALSE(footer.willTrigger(Ad::DISPLAY_OK));
+    ad._start();
+    EXPECT_EQ(server->loads.size(), 1);
+}
+
+TEST_F(HouseAdTest, TheLayoutGuidesAreNeverSeenAndLeave)
+{
+    Zengamen& ad = makeFullScreenAd();
+    ad._start();
+    EXPECT_FALSE(ad.child("guide").isVisible());
+    frames(1);
+    EXPECT_EQ(ad.findChild("guide"), nullptr);
+    EXPECT_EQ(ads().jishaWall->findChild("guide"), nullptr);
+}
+
 TEST_F(HouseAdTest, TheFullScreenAdStaysAwayAfterOneFailure)
 {
     server->serve("");

@@ -16,6 +16,8 @@ AD_NG::AD_NG(const std::string& host)
 void AD_NG::readList(std::string_view text)
 {
     constexpr std::string_view lineEnd = "\r\n";
+    if (!text.empty())
+        ngArray.clear();
     while (!text.empty()) {
         const std::string& entry = ngArray.emplace_back(text.substr(0, text.find(lineEnd)));
         text.remove_prefix(std::min(entry.size() + lineEnd.size(), text.size()));

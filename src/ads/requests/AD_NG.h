@@ -11,6 +11,8 @@ public:
     /// Asks at once.
     explicit AD_NG(const std::string& host);
 
+    /// Asks again. An empty answer leaves the list as it is.
+    void check_start() { request_.check_start(); }
     /// Empty until an answer has come. Entries are as received, blank ones included.
     const std::vector<std::string>& get_ng_list() const { return ngArray; }
 

@@ -8,7 +8,7 @@
 namespace lunvasso {
 
 ResendingRequest::ResendingRequest(std::string address, Reader reader)
-    : address_(std::move(address)), reader_(std::move(reader))
+    : url(std::move(address)), reader_(std::move(reader))
 {
     check_start();
 }
@@ -16,26 +16,36 @@ ResendingRequest::ResendingRequest(std::string address, Reader reader)
 void ResendingRequest::check_start()
 {
     resendDue_ = false;
-    loader_ = machine().http.get(address_ + xram(), [this](const HttpReply& reply) {
-        endAttempt(reply.outcome == HttpReply::Outcome::Complete &&
-                   reader_(MyUtil::trim(reply.body)));
+    loader_ = machine().http.get(url + xram(), [this](const HttpReply& reply) {
+        if (reply.outcome == HttpReply::Outcome::Complete)
+            _complete(reply.body);
+        else
+            _error();
     });
-    timeout_timer = runtime().timers.after(timeoutMs, [this] { endAttempt(false); });
+    timeout_timer = runtime().timers.after(timeoutMs, [this] { _abortLoading(); });
 }
 
-void ResendingRequest::endAttempt(bool answered)
+void ResendingRequest::_complete(const std::string& answer)
+{
+    if (!reader_(MyUtil::trim(answer)))
+        return _abortLoading();
+    timeout_timer.end();
+    send_timer.end();
+}
+
+void ResendingRequest::_abortLoading()
 {
     loader_.end();
     timeout_timer.end();
-    resendDue_ = !answered;
-    if (answered) {
-        send_timer.end();
-    } else if (!send_timer.isActive()) {
-        send_timer = runtime().timers.every(resendMs, [this] {
-            if (resendDue_)
-                check_start();
-        });
-    }
+    resendDue_ = true;
+    if (!send_timer.isActive())
+        send_timer = runtime().timers.every(resendMs, [this] { _check_start_loop(); });
+}
+
+void ResendingRequest::_check_start_loop()
+{
+    if (resendDue_)
+        check_start();
 }
 
 } // namespace lunvasso

@@ -21,11 +21,17 @@ public:
     ResendingRequest(const ResendingRequest&) = delete;
     ResendingRequest& operator=(const ResendingRequest&) = delete;
 
-private:
+    /// Sends one attempt, in place of any that is under way.
     void check_start();
-    void endAttempt(bool answered);
 
-    std::string address_;
+private:
+    void _complete(const std::string& answer);
+    void _error() { _abortLoading(); }
+    /// Gives the attempt up, to be repeated on the next beat.
+    void _abortLoading();
+    void _check_start_loop();
+
+    std::string url;
     Reader reader_;
     bool resendDue_ = false;
     Subscription loader_;

@@ -25,15 +25,14 @@ constexpr double farthestPlace = -200;
 
 Ad::Ad(Main& root, AdManager& ads, std::string address, int reloadSeconds, int pageWidth,
        int pageHeight)
-    : AdPage(std::move(address), hiddenY), main(root), adManager(ads),
-      reload_sec(reloadSeconds), pageSize_{static_cast<double>(pageWidth),
-                                           static_cast<double>(pageHeight)}
+    : AdPage(std::move(address), hiddenY), main(root), adManager(ads), reload_sec(reloadSeconds),
+      url_width(pageWidth), url_height(pageHeight)
 {
     if (reload_sec < shortestReloadSeconds)
         throw std::logic_error("AD ERROR:リロード秒数は30秒以上にしてください");
     area = {parked, parked, 0, 0};
     _createWebView();
-    setViewport({parked, parked, pageSize_.width, pageSize_.height});
+    setViewport({parked, parked, static_cast<double>(url_width), static_cast<double>(url_height)});
 }
 
 Subscription Ad::addEventListener(std::string_view type, std::function<void()> listener)
@@ -158,7 +157,7 @@ void Ad::_stop()
 void Ad::_chudan()
 {
     hide();
-    if (timer.isActive())
+    if (timerFlg())
         chudanFlg = true;
 }
 
@@ -186,7 +185,7 @@ void Ad::onPageCompleted()
     ngFlg = Verdict::Good;
     compFlg = true;
     timeStamp = wallSeconds();
-    if (StartFlg && timer.isActive() && !chudanFlg)
+    if (StartFlg && timerFlg() && !chudanFlg)
         showUnlessCovered();
     else
         hide();
@@ -210,7 +209,7 @@ void Ad::place(const Rect& rect)
 {
     area = {std::trunc(rect.x), std::trunc(rect.y), std::trunc(rect.width),
             std::trunc(rect.height)};
-    if (Size{area.width, area.height} != pageSize_)
+    if (area.width != url_width || area.height != url_height)
         machine().console.log("ad frame: placed at another size than its page's");
     if (is_start() && !chudanFlg)
         showView();
@@ -274,7 +273,7 @@ void Ad::hide()
 void Ad::startTick()
 {
     hasTicked_ = true;
-    if (!timer.isActive())
+    if (!timerFlg())
         timer = runtime().timers.every(tickMs, [this] { tick(); });
 }
 

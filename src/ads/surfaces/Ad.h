@@ -29,7 +29,10 @@ public:
 
     /// Listening ends with the subscription.
     Subscription addEventListener(std::string_view type, std::function<void()> listener);
+    void removeEventListener(Subscription& listening) { listening.end(); }
     bool hasEventListener(std::string_view type) const;
+    /// The same, since a frame has no ancestors that could hear its events.
+    bool willTrigger(std::string_view type) const { return hasEventListener(type); }
     void dispatchEvent(std::string_view type);
 
     void _set_position(const DisplayObject& placeholder);
@@ -81,13 +84,15 @@ private:
     void showUnlessCovered();
     void show();
     void hide();
+    bool timerFlg() const { return timer.isActive(); }
     void startTick();
     void tick();
 
     Main& main;
     AdManager& adManager;
     int reload_sec;
-    Size pageSize_;
+    int url_width; ///< The size that the page was made for.
+    int url_height;
     bool start_reload_flg = true;
     bool hasTicked_ = false;
     int timerCnt = 0; ///< Ticks since the last load.

@@ -33,7 +33,7 @@ std::string wallAddress(const HouseAdSite& site)
 Appjisha::Appjisha(Main& root, const HouseAdSite& site, const Pictures& pictures)
     : Clip("Appjisha"), adZengamen(*this, wallAddress(site)), oya(root),
       closing_(
-          child("close_btn").on(PointerEvent::click, [this](const PointerEvent&) { call_stop(0); }))
+          child("close_btn").on(PointerEvent::click, [this](const PointerEvent&) { _close_btn(); }))
 {
     child<Container>("haikei").addNew<Bitmap>(pictures.background);
     child<Container>("close_btn").addNew<Bitmap>(pictures.closeButton);

@@ -22,6 +22,7 @@ public:
     void _start();
     void _complete() override;
     void _error() override { stat = STAT_FAILED; }
+    void _close_btn() { call_stop(0); }
     /// Closes, and tells the root.
     void call_stop(int code);
     void _chudan() { adZengamen._chudan(); }

@@ -19,17 +19,23 @@ constexpr int laterRenewalSeconds = 90;
 BaseInterAdMC::BaseInterAdMC(std::string_view layout, Main& root, AdManager& ads,
                              const std::string& url)
     : Clip(layout), ad1(makeFrame(root, ads, url, child("ad_dummy"))),
-      ad2(makeFrame(root, ads, url, child("ad_dummy"))), lastCMTime(wallSeconds()), main(root),
-      adManager(ads), adChangeCntMax(firstRenewalSeconds * root.fps),
-      frames_(runtime().everyFrame.subscribe([this] { countFrame(); }))
+      ad2(makeFrame(root, ads, url, child("ad_dummy"))), main(root), adManager(ads)
 {
     hide();
     hold();
+    _ini(child("ad_dummy"));
+}
+
+void BaseInterAdMC::_ini(const DisplayObject& placeholder)
+{
     for (Ad* frame : {&ad1, &ad2}) {
         frame->shurui = Ad::Kind::OfTheWindow;
-        frame->_set_position(child("ad_dummy"));
+        frame->_set_position(placeholder);
     }
+    lastCMTime = wallSeconds();
+    adChangeCntMax = firstRenewalSeconds * main.fps;
     setHouchiOn(true);
+    frames_ = runtime().everyFrame.subscribe([this] { countFrame(); });
 }
 
 Ad BaseInterAdMC::makeFrame(Main& root, AdManager& ads, const std::string& url,

@@ -61,6 +61,7 @@ private:
     static Ad makeFrame(Main& root, AdManager& ads, const std::string& url,
                         const DisplayObject& placeholder);
 
+    void _ini(const DisplayObject& placeholder);
     void countFrame();
     bool open(bool idle);
     void chooseFrame();

@@ -56,6 +56,7 @@ public:
     void _set(const Rect& rect) { setArea(rect); }
     void _stop();
     void _chudan() { hideView(); }
+    using AdPage::_deleteWebView;
 };
 
 /// The full-screen ad's web part, which has a web view only while it shows.

@@ -29,7 +29,7 @@ Zengamen::Zengamen(Main& root, const HouseAdSite& site, int kind)
 {
     ad_waku.holdAt(kind == 0 || kind == 1 ? 1 : 2);
     closing_ = ad_waku.child("close_btn").on(PointerEvent::click, [this](const PointerEvent&) {
-        call_zengamen_stop(0);
+        _close_btn();
     });
     ad_waku.hide();
     setPosition(parkingPlace);
@@ -49,8 +49,18 @@ void Zengamen::_start()
 
     setPosition({0, 0});
     // The limit comes first, because the page may report before its start returns.
-    timer = runtime().timers.after(loadLimitMs, [this] { call_zengamen_stop(0); });
+    timer = runtime().timers.after(loadLimitMs, [this] { giveUpWaiting(); });
     adZengamen._start();
+}
+
+void Zengamen::giveUpWaiting()
+{
+    try {
+        call_zengamen_stop(0);
+    } catch (const std::exception&) {
+        stat = STAT_FAILED;
+        _remove();
+    }
 }
 
 void Zengamen::_complete()

@@ -18,6 +18,7 @@ public:
     void _complete() override;
     void _error() override;
     void set_alpha(double alpha = 0.6) { child("haikei").setAlpha(alpha); }
+    void _close_btn() { call_zengamen_stop(0); }
     /// Closes, and tells the root.
     void call_zengamen_stop(int code);
     void _chudan() { adZengamen._chudan(); }
@@ -27,6 +28,8 @@ public:
     AdZengamen adZengamen;
 
 private:
+    void giveUpWaiting();
+
     Main& oya;
     Clip& ad_waku = child<Clip>("ad_waku");
     Clip& loading = child<Clip>("loading");
