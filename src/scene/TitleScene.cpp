@@ -53,7 +53,7 @@ TitleScene::TitleScene()
 
     raiseToTop(fever.fever_start_logo);
     raiseToTop(hud.text_board);
-    raiseToTop(dialogs.topmost());
+    raiseToTop(dialogs.cameraDialog());
     tutorial._init();
     startAdsOnce();
 }
