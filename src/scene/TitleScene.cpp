@@ -3,6 +3,7 @@
 #include "ads/AdManager.h"
 #include "ads/MyTweet.h"
 #include "ads/VideoRewardsPlus.h"
+#include "dialogs/PopUp.h"
 #include "field/forest/CharaField.h"
 #include "field/ground/CharaField2.h"
 #include "runtime/Runtime.h"
@@ -245,9 +246,9 @@ bool TitleScene::isFeverButtonShown() const
 
 ImagePtr TitleScene::getCameraPhoto()
 {
-    std::vector<DisplayObject*> inTheWay{&hud.header,     &hud.footer,    &hud.camera_btn,
-                                         &hud.help_btn,   &hud.end_btn,   &hud.yindaoTips,
-                                         &hud.text_board, &dialogs.levelUpDialog()};
+    std::vector<DisplayObject*> inTheWay{
+        &hud.header,  &hud.footer,     &hud.camera_btn, &hud.help_btn,
+        &hud.end_btn, &hud.yindaoTips, &hud.text_board, &dialogs.levelUpDialog()};
     std::erase_if(inTheWay, [](const DisplayObject* object) { return !object->isVisible(); });
     for (DisplayObject* object : inTheWay)
         object->hide();

@@ -4,6 +4,7 @@
 #include "field/FieldClasses.h"
 #include "runtime/Runtime.h"
 #include "runtime/display/Stage.h"
+#include "scene/SceneClasses.h"
 #include "shell/Main.h"
 
 namespace lunvasso {
@@ -14,6 +15,7 @@ void launchGame()
         return;
     bindAdClasses(library());
     bindFieldClasses(library());
+    bindSceneClasses(library());
     runtime().stage().addNew<Main>().setName("root");
 }
 

@@ -75,8 +75,8 @@ void Header::dispForestCount()
 void Header::dispFeverButton()
 {
     const FeverStat fever = scene_->feverStat();
-    const bool offered = scene_->tutorial.hasEnded() && !isFeverRunning(fever) &&
-                         fever != FeverStat::FEVER_STAT_SET;
+    const bool offered =
+        scene_->tutorial.hasEnded() && !isFeverRunning(fever) && fever != FeverStat::FEVER_STAT_SET;
     const double timeLeft = scene_->videos.feverCooldownLeft();
     const bool waiting = offered && timeLeft > 0 && !RewardVideos::isFirstViewTipsFerver();
     adMovie_btn.setVisible(offered);

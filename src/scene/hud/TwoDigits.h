@@ -4,8 +4,8 @@
 
 namespace lunvasso {
 
-/// Shows a number below 100 with the clips `digit0` (units) and `digit1` (tens) of a layout, each of
-/// which has the digit d on frame d + 1. A single digit stands midway between their two places.
+/// Shows a number below 100 with the clips `digit0` (units) and `digit1` (tens) of a layout, each
+/// of which has the digit d on frame d + 1. A single digit stands midway between their two places.
 class TwoDigits {
 public:
     explicit TwoDigits(const Container& holder);

@@ -21,7 +21,8 @@ void SasaButton::_start()
 {
     MyClickManager& input = *main.myClickManager;
     Clip& button = scene.hud.footer.sasa_mc;
-    input.addEventListenerDownUp(button, [this] { _tap_btn_down(); }, [this] { _tap_btn_up(); });
+    input.addEventListenerDownUp(
+        button, [this] { _tap_btn_down(); }, [this] { _tap_btn_up(); });
     input.addEventListenerOut(button, [this] { _tap_btn_up(); });
     input.setDownMeido(button, 0);
 }
