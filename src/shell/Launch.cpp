@@ -1,6 +1,7 @@
 #include "shell/Launch.h"
 
 #include "ads/AdClasses.h"
+#include "ending/EndingClasses.h"
 #include "field/FieldClasses.h"
 #include "runtime/Runtime.h"
 #include "runtime/display/Stage.h"
@@ -14,6 +15,7 @@ void launchGame()
     if (Main::exists())
         return;
     bindAdClasses(library());
+    bindEndingClasses(library());
     bindFieldClasses(library());
     bindSceneClasses(library());
     runtime().stage().addNew<Main>().setName("root");
