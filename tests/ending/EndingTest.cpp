@@ -11,7 +11,7 @@ PreparedSave EndingTest::collection(int total, int last)
     save.greenLv(9).meet(0, last).collect(0, total % (last + 1));
     for (int charaType = 0; charaType <= last; ++charaType)
         save.collect(charaType, total / (last + 1));
-    save.game.endKakuninFlg = true;
+    save.game.endKakuninFlg = save.game.ankePopCheckFlg = save.game.reviewFlg = true;
     return save;
 }
 

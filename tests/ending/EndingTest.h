@@ -16,7 +16,7 @@ protected:
     /// On the scenery, clear of every button.
     static constexpr Point anywhere{320, 300};
 
-    /// So many pandas in all, spread over the species up to `last`. The notice has been seen.
+    /// So many pandas in all, spread over the species up to `last`. No dialog is due.
     static PreparedSave collection(int total, int last = lastSpecies);
 
     /// Launches the game and waits for the game scene.
