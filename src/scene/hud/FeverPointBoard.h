@@ -9,7 +9,7 @@ class FeverPointBoard : public Clip {
 public:
     FeverPointBoard();
 
-    void _start() { _disp(0); }
+    void _start(double points) { _disp(points); }
     void _end() { hide(); }
     void _disp(double points);
 };

@@ -130,8 +130,7 @@ void FeverTime::startFever2()
     feverTimeCnt.reset();
     scene.charaField().startFever();
     feverCnt_mc._start();
-    feverPoint_mc._start();
-    feverPoint_mc._disp(score_.feverPointCnt); // Falls during the logo have counted already.
+    feverPoint_mc._start(score_.feverPointCnt); // Falls during the logo have counted already.
 }
 
 void FeverTime::countDown()
