@@ -98,8 +98,9 @@ TEST_F(DialogFlowTest, WhatFollowsTheTitleDependsOnWhatThePlayerHasAnswered)
         save.game.endKakuninFlg = c.endSeen;
         play(save);
         EXPECT_EQ(activeDialogs(), c.dialogs);
-        EXPECT_EQ(std::ranges::count_if(host().takeConsoleLines(),
-                                        [](auto& line) { return line.starts_with("attribution: event"); }),
+        EXPECT_EQ(std::ranges::count_if(
+                      host().takeConsoleLines(),
+                      [](auto& line) { return line.starts_with("attribution: event"); }),
                   c.dialogs == Names{"AnkePop"} ? 1 : 0);
     }
 }

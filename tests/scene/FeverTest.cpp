@@ -58,7 +58,8 @@ TEST_F(FeverTest, TwoFreeFeversEachPayPandasTimesPointsTimesTheCoefficient)
             frames();
         }
         ASSERT_GT(knocked, 100);
-        EXPECT_EQ(textOf(scene(), "feverPoint_mc/_text"), std::to_string(toInt(knocked * worth)) + "pt");
+        EXPECT_EQ(textOf(scene(), "feverPoint_mc/_text"),
+                  std::to_string(toInt(knocked * worth)) + "pt");
 
         const double before = stm().money();
         answer("FeverResultPop", "close_btn");

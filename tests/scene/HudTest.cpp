@@ -83,16 +83,17 @@ TEST_F(HudTest, TheFooterTellsTheStockAndTheTimeUntilItIsFull)
         std::string time;
         bool low;
     };
-    for (const Case& c : {Case{0, "33 min", true}, Case{99, "16 min", true},
-                          Case{100, "16 min", false}, Case{194, "1 min", false},
-                          Case{195, "50 s", false}, Case{200, "", false}}) {
+    for (const Case& c :
+         {Case{0, "33 min", true}, Case{99, "16 min", true}, Case{100, "16 min", false},
+          Case{194, "1 min", false}, Case{195, "50 s", false}, Case{200, "", false}}) {
         SCOPED_TRACE(c.stock);
         stm().setSasaNum(c.stock);
         stm().setLastSasaNumUpdateTime(stm().nowTime());
         frames(24);
         EXPECT_EQ(timeShown(), c.time);
         EXPECT_EQ(footer.child("adMovie_fkds").isVisible(), c.low);
-        EXPECT_EQ(footer.child<TextField>("count_text").format().color, c.low ? 0xFF0000U : 0x717071U);
+        EXPECT_EQ(footer.child<TextField>("count_text").format().color,
+                  c.low ? 0xFF0000U : 0x717071U);
         EXPECT_EQ(footer.sasa_mc.isVisible(), c.stock > 0);
     }
 }
@@ -102,9 +103,11 @@ TEST_F(HudTest, TheAppearanceGaugeFillsOnceForEachLevel)
     play(quietSave());
     auto& gauge = hud().footer.child<ToujouGauge>("toujou_gauge");
     const Rect window = gauge.child("window").boundsInParent();
-    for (const auto& [points, level, filled] :
-         {std::tuple{0, "1", 0.0}, {375'000, "1", 0.5}, {750'000, "2", 0.0},
-          {3'749'999, "5", 1.0}, {3'750'000, "5", 1.0}}) {
+    for (const auto& [points, level, filled] : {std::tuple{0, "1", 0.0},
+                                                {375'000, "1", 0.5},
+                                                {750'000, "2", 0.0},
+                                                {3'749'999, "5", 1.0},
+                                                {3'750'000, "5", 1.0}}) {
         gauge.disp(points);
         EXPECT_EQ(textOf(gauge, "toujouLv_text"), level) << points;
         EXPECT_NEAR(gauge.child("_in").boundsInParent().right(),

@@ -26,7 +26,8 @@ struct PlayTest : SceneTest {
     {
         std::vector<MoneyEffect*> numbers;
         for (const auto& child : scene().children()) {
-            if (auto* number = dynamic_cast<MoneyEffect*>(child.get()); number && number->_isActive())
+            if (auto* number = dynamic_cast<MoneyEffect*>(child.get());
+                number && number->_isActive())
                 numbers.push_back(number);
         }
         return numbers;

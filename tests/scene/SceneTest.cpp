@@ -86,7 +86,8 @@ std::vector<std::string> SceneTest::activeDialogs()
 {
     std::vector<std::string> names;
     for (const auto& child : scene().children()) {
-        if (const auto* popup = dynamic_cast<const PopUp*>(child.get()); popup && popup->_isActive())
+        if (const auto* popup = dynamic_cast<const PopUp*>(child.get());
+            popup && popup->_isActive())
             names.push_back(popup->name());
     }
     return names;

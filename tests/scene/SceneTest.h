@@ -21,7 +21,8 @@ class SceneTest : public GameTest {
 protected:
     static constexpr std::array<Size, 3> screens{{{640, 1120}, {1536, 2048}, {1125, 2436}}};
 
-    /// A save of this moment, whose player has no coins and is not going to be asked for an opinion.
+    /// A save of this moment, whose player has no coins and is not going to be asked for an
+    /// opinion.
     PreparedSave quietSave();
     /// Launches the game on that save and waits until the title has gone and the bars are in.
     void play(const PreparedSave& save);

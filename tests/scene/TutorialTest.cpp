@@ -51,7 +51,8 @@ struct TutorialTest : SceneTest {
     }
 
     /// Plays on until that page is awaited. `distraction` runs before every move.
-    void playTo(int target, const std::function<void()>& distraction = [] {})
+    void playTo(
+        int target, const std::function<void()>& distraction = [] {})
     {
         for (int moves = 0; page() < target; ++moves) {
             ASSERT_LT(moves, 400) << "stuck before page " << page();
@@ -97,7 +98,8 @@ TEST_F(TutorialTest, ThePagesLeadFromTheKoalaToAGameThatRuns)
     dismissBoard();
     frames(framesIn(8));
     EXPECT_FALSE(scene().findChild("yubi1") || scene().charaField().koara_mc._isActive());
-    EXPECT_TRUE(hud().footer._isActive() && hud().help_btn._isActive() && hud().yindaoTips.isShown());
+    EXPECT_TRUE(hud().footer._isActive() && hud().help_btn._isActive() &&
+                hud().yindaoTips.isShown());
     EXPECT_TRUE(stage().findChild("ad_banner"));
     EXPECT_GT(game().cdm->getLastCharaNum(), 0);
     EXPECT_EQ(scene().feverStat(), FeverStat::FEVER_STAT_NONE);

@@ -18,6 +18,7 @@ namespace {
 
 constexpr StoredNumber seenMoreGames{"getmoregames", "count"};
 constexpr int minutesAndSeconds = 1;
+constexpr int darkBoardFrame = 2;
 
 } // namespace
 
@@ -85,7 +86,9 @@ void Header::dispFeverButton()
         return;
 
     time_text.setText(MyFuncs::TimeGetTimeString(timeLeft, minutesAndSeconds));
-    const Color color = scene_->dialogs.isMenuActive() ? textColorWhite : textColorGray;
+    const bool overMenu = scene_->dialogs.isMenuActive();
+    feverTime_board.holdAt(overMenu ? darkBoardFrame : 1);
+    const Color color = overMenu ? textColorWhite : textColorGray;
     time_text.setTextColor(color);
     ato_text.setTextColor(color);
 }

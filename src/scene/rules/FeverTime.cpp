@@ -32,7 +32,7 @@ constexpr std::array notes{SoundMaster::SE_Den1, SoundMaster::SE_Den2, SoundMast
 FeverTime::FeverTime(TitleScene& owner)
     : SceneMember(owner), fever_start_logo(owner.child<Clip>("fever_start_logo")),
       fever_end_logo(owner.child<Clip>("fever_end_logo")),
-      fever_sky(owner.child<Clip>("fever_sky")), baloon_mc(owner.child<BaloonPanda>("baloon_mc")),
+      baloon_mc(owner.child<BaloonPanda>("baloon_mc")),
       feverCnt_mc(owner.child<FeverTimeCounter>("feverCnt_mc")),
       feverPoint_mc(owner.child<FeverPointBoard>("feverPoint_mc")),
       feverLogoStd(wholePoint(fever_start_logo.position()))
@@ -109,12 +109,19 @@ void FeverTime::startFever()
     _feverStat = FEVER_STAT_START;
     fever_start_logo.playFrom("FRAME_START");
     fever_start_logo.setPosition(baloon_mc.position());
-    fever_sky.playFrom("FRAME_START");
+    playDecor("FRAME_START");
     score_ = {};
     feverToujouTimeCnt = 0;
     main.soundMaster->playBGM(SoundMaster::BGM_Main2);
     stm.setLastFeverTime(stm.nowTime());
     scene.hud.closeAll();
+}
+
+/// The sky behind the forest and the lights in front of it.
+void FeverTime::playDecor(std::string_view label)
+{
+    for (const char* layer : {"fever_sky", "fever_lights"})
+        scene.child<Clip>(layer).playFrom(label);
 }
 
 void FeverTime::flyLogoHome()
@@ -145,7 +152,7 @@ void FeverTime::endFever1()
 {
     _feverStat = FEVER_STAT_END;
     fever_end_logo.playFrom("FRAME_START");
-    fever_sky.playFrom("FRAME_END");
+    playDecor("FRAME_END");
     scene.charaField().endFever();
     baloon_mc._del();
     playSE(SoundMaster::SE_FeverEnd);

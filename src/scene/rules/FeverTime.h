@@ -58,13 +58,13 @@ private:
     void setFeverBtn();
     void startFever();
     void endFever1();
+    void playDecor(std::string_view label);
     void flyLogoHome();
     void countDown();
     void dispFeverPointEffect(double points, int x, int y);
     void playNote(double points);
 
     Clip& fever_end_logo;
-    Clip& fever_sky;
     BaloonPanda& baloon_mc;
     FeverTimeCounter& feverCnt_mc;
     FeverPointBoard& feverPoint_mc;
