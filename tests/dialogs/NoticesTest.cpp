@@ -1,3 +1,4 @@
+#include "ads/dialogs/AdMovieFailPop.h"
 #include "ads/dialogs/AdMoviePop.h"
 #include "dialogs/DialogTest.h"
 #include "dialogs/notices/CameraPop.h"
@@ -164,6 +165,17 @@ TEST_F(NoticesTest, TheOfferGivesItsOwnRewardOnlyForAVideoSeenThrough)
     EXPECT_CALL(scene, openAdMovieFailPop);
     tap(offer.child("_in/ok_btn"));
     EXPECT_EQ(offer.stat(), PopUp::STAT_CLOSING);
+}
+
+TEST_F(NoticesTest, TheFailureNoticeHasTheMenuReloadedBeforeItReportsItsClosing)
+{
+    auto& failure = add<AdMovieFailPop>();
+    open(failure);
+    tap(failure.child("_in/close_btn"));
+    const testing::InSequence inOrder;
+    EXPECT_CALL(scene, reloadActiveMenu);
+    EXPECT_CALL(scene, call_popupClosed);
+    frames(7);
 }
 
 TEST_F(NoticesTest, VideoHelpIsOfferedOnAndroidOnceTheOfferIsOpen)

@@ -31,10 +31,12 @@ void CharaLvUpPop::showStars(int newLv)
     constexpr int darkFrame = 1;
     constexpr int litFrame = 2;
     for (int lv = 0; lv <= main.pro->getCharaIkuseiMax(charaType); ++lv) {
-        Clip& star = stars_mc.child<Clip>("star" + std::to_string(lv));
-        star.holdAt(lv < newLv ? litFrame : darkFrame);
+        auto* star = stars_mc.findChild<Clip>("star" + std::to_string(lv));
+        if (!star) // The master data may know more stars than the layout has room for.
+            break;
+        star->holdAt(lv < newLv ? litFrame : darkFrame);
         if (lv == newLv)
-            effect_mc.setPosition(star.position());
+            effect_mc.setPosition(star->position());
     }
 }
 

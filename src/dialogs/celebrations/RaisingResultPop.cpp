@@ -31,4 +31,10 @@ void RaisingResultPop::call_opened()
     playSE(SoundMaster::SE_ShinshuGet);
 }
 
+void RaisingResultPop::call_closed()
+{
+    NativeAdPop::call_closed();
+    show_.holdAt(1);
+}
+
 } // namespace lunvasso

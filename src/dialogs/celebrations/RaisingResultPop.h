@@ -17,6 +17,7 @@ protected:
                      DialogHost& host);
 
     void call_opened() override;
+    void call_closed() override;
 
     Clip& show_;
 

@@ -20,10 +20,4 @@ void ShinshuReleasePop::_open()
     show_.playFrom(2);
 }
 
-void ShinshuReleasePop::call_closed()
-{
-    RaisingResultPop::call_closed();
-    show_.holdAt(1);
-}
-
 } // namespace lunvasso

@@ -12,9 +12,6 @@ public:
 
     void _open() override;
 
-protected:
-    void call_closed() override;
-
 private:
     PictureHolder chara_icon{show_.child<Clip>("chara_icon")};
     PictureHolder item_icon{show_.child<Clip>("item_icon")};

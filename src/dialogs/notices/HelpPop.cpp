@@ -44,6 +44,8 @@ void HelpPop::_init()
     onTapAnywhere([this] { dismiss(); });
     for (const Balloon& balloon : balloons)
         child(balloon.name).moveBy({0, static_cast<double>(balloon.follows * main.stdY)});
+    // On a wide screen the camera button keeps to the right edge.
+    child("camera_fkds").moveBy({static_cast<double>(-main.stdX), 0});
 }
 
 void HelpPop::_open()
