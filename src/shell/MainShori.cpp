@@ -1,6 +1,7 @@
 #include "shell/MainShori.h"
 
 #include "ads/AdManager.h"
+#include "ads/Nex8Tracking.h"
 #include "ads/requests/MyDB.h"
 #include "ads/surfaces/InterAdMC.h"
 #include "runtime/Runtime.h"
@@ -29,6 +30,10 @@ double nowSeconds()
 
 } // namespace
 
+MainShori::MainShori(Main& root) : main(root) {}
+
+MainShori::~MainShori() = default;
+
 void MainShori::_constract()
 {
     Stage& stage = runtime().stage();
@@ -44,7 +49,7 @@ void MainShori::_constract()
         return;
     machine().device.useAmbientAudio();
     if (!MyDB::isRegistered(*main.so))
-        tracking.emplace(main.appID, main.domain);
+        tracking = std::make_unique<Nex8Tracking>(main.appID, main.domain);
 }
 
 void MainShori::_chudan()

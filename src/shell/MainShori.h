@@ -1,12 +1,11 @@
 #pragma once
 
-#include "ads/Nex8Tracking.h"
-
-#include <optional>
+#include <memory>
 
 namespace lunvasso {
 
 class Main;
+class Nex8Tracking;
 
 /// The root's dealings with the device: setting up the stage, suspending, resuming and exiting.
 class MainShori {
@@ -14,14 +13,15 @@ public:
     /// After this long away the player comes back to a fresh game scene.
     static constexpr int longAbsenceSeconds = 900;
 
-    explicit MainShori(Main& root) : main(root) {}
+    explicit MainShori(Main& root);
+    ~MainShori();
 
     void _constract();
     void _chudan();
     void _active(int limitSeconds = longAbsenceSeconds);
     void _exit();
 
-    std::optional<Nex8Tracking> tracking; ///< On iOS, until the install is registered.
+    std::unique_ptr<Nex8Tracking> tracking; ///< On iOS, until the install is registered.
 
     // For a video that an outside network plays by itself, which suspends the application.
 

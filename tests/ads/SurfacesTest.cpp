@@ -1,4 +1,5 @@
 #include "ads/AdManager.h"
+#include "ads/Nex8Tracking.h"
 #include "ads/requests/AD_NG.h"
 #include "ads/surfaces/Appjisha.h"
 #include "ads/surfaces/InterAdMC.h"

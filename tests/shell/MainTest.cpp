@@ -72,7 +72,7 @@ TEST_F(MainTest, TheVisibleAreaFollowsTheScreen)
         EXPECT_EQ((std::array{main.displayWidth, main.displaynHeight, main.stdX, main.stdY}), area);
         EXPECT_EQ(main.osType, os);
         EXPECT_EQ(host().usesAmbientAudio(), device == DeviceKind::Ios);
-        EXPECT_EQ(main.shori->tracking.has_value(), device == DeviceKind::Ios);
+        EXPECT_EQ(main.shori->tracking != nullptr, device == DeviceKind::Ios);
     }
 }
 
