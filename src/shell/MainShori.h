@@ -5,7 +5,7 @@
 namespace lunvasso {
 
 class Main;
-class Nex8Tracking;
+struct Nex8Tracking;
 
 /// The root's dealings with the device: setting up the stage, suspending, resuming and exiting.
 class MainShori {

@@ -232,9 +232,9 @@ TEST_F(JourneyTest, OnEveryScreenTheHelpBalloonsTouchWhatTheyExplain)
 {
     constexpr double reach = 24;
     const std::map<std::string, std::string> subjects{
-        {"fever_fkds", "header/adMovie_btn"},  {"money_fkds", "header/money_text"},
-        {"camera_fkds", "camera_btn"},         {"box_fkds", "charaField2/mainPanda_mc"},
-        {"sasaBtn_fkds", "footer/sasa_mc"}, {"kaifukuBtn_fkds", "footer/adMovie_btn"},
+        {"fever_fkds", "header/adMovie_btn"}, {"money_fkds", "header/money_text"},
+        {"camera_fkds", "camera_btn"},        {"box_fkds", "charaField2/mainPanda_mc"},
+        {"sasaBtn_fkds", "footer/sasa_mc"},   {"kaifukuBtn_fkds", "footer/adMovie_btn"},
     };
     for (const Size screen : screens) {
         options.screen = screen;
