@@ -35,6 +35,14 @@ EndingScene::EndingScene()
     for (const char* hidden : hiddenAtFirst)
         child(hidden).hide();
     nokori_board._init(main);
+    defineOperation("hideScenery", [this] { hideScenery(); });
+}
+
+/// Called by the winning clip once it covers the screen: two backdrops are too slow on a tablet.
+void EndingScene::hideScenery()
+{
+    child("forest").hide();
+    child("camp").hide();
 }
 
 void EndingScene::_start()

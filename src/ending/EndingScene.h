@@ -45,6 +45,7 @@ private:
     void stepBattle();
     void win();
     void lose();
+    void hideScenery();
 
     void tapIntroduction();
     void tapScene();

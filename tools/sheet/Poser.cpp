@@ -115,7 +115,8 @@ void Poser::place(const std::string& className)
         stage.addNew<Bitmap>(library().image(className));
         return;
     }
-    Clip& clip = stage.addChild(library().make(className));
+    // A plain clip stands in for the parent, whose operations a timeline may call.
+    Clip& clip = stage.addNew<Clip>().addChild(library().make(className));
     clip.show();
     topClip_ = &clip;
 }
