@@ -10,6 +10,10 @@ constexpr const char* fontFamily = "LXGW WenKai";
 /// Wrapped text is broken anew at each of these steps down in size.
 constexpr double shrinkStep = 0.95;
 constexpr double smallestWrappedScale = 0.2;
+/// Even the font's bold face is slight, so it serves for plain text, and bold text is swollen by
+/// this share of its size all round. Chinese characters would clog at the weight that suits digits.
+constexpr double hanSwelling = 0.016;
+constexpr double otherSwelling = 0.036;
 
 /// Fonts are looked up at the first use of text, and once in a process.
 PangoContext* sharedContext()
@@ -39,8 +43,7 @@ void setFont(PangoLayout* layout, const TextFormat& format)
     const Handle<PangoFontDescription, pango_font_description_free> font(
         pango_font_description_new());
     pango_font_description_set_family_static(font.get(), fontFamily);
-    pango_font_description_set_weight(font.get(),
-                                      format.bold ? PANGO_WEIGHT_BOLD : PANGO_WEIGHT_NORMAL);
+    pango_font_description_set_weight(font.get(), PANGO_WEIGHT_BOLD);
     pango_font_description_set_absolute_size(font.get(), toFontSize(format.size));
     pango_layout_set_font_description(layout, font.get());
 }
@@ -114,12 +117,9 @@ void TextLayout::paint(cairo_t* cairo)
     cairo_translate(cairo, -pango_units_to_double(extents().x),
                     -pango_units_to_double(extents().y));
 
-    if (format.outline && format.outlineWidth > 0) {
-        setColor(cairo, *format.outline);
-        cairo_set_line_width(cairo, 2 * format.outlineWidth);
-        cairo_set_line_join(cairo, CAIRO_LINE_JOIN_ROUND);
+    cairo_set_line_join(cairo, CAIRO_LINE_JOIN_ROUND);
+    if (format.outline && format.outlineWidth > 0)
         paintGlyphs(cairo, true);
-    }
     paintGlyphs(cairo, false);
 }
 
@@ -150,6 +150,7 @@ double TextLayout::shrinkToFit()
 /// Glyphs are drawn as paths: bitmaps of them would sit on whole pixels, unevenly spaced.
 void TextLayout::paintGlyphs(cairo_t* cairo, bool outline) const
 {
+    const TextFormat& format = block_.format;
     const Handle<PangoLayoutIter, pango_layout_iter_free> place(
         pango_layout_get_iter(layout_.get()));
     do {
@@ -161,18 +162,21 @@ void TextLayout::paintGlyphs(cairo_t* cairo, bool outline) const
         cairo_move_to(cairo, pango_units_to_double(logical.x),
                       pango_units_to_double(pango_layout_iter_get_baseline(place.get())));
         pango_cairo_glyph_string_path(cairo, run->item->analysis.font, run->glyphs);
-        if (outline) {
-            cairo_stroke(cairo);
-        } else {
-            setColor(cairo, colorAt(run->item->offset));
-            cairo_fill(cairo);
-        }
+        const TextRun& source = runAt(run->item->offset);
+        const bool han = run->item->analysis.script == PANGO_SCRIPT_HAN;
+        const double swelling = format.bold ? source.size * (han ? hanSwelling : otherSwelling) : 0;
+        const double rim = swelling + (outline ? format.outlineWidth : 0);
+        setColor(cairo, outline ? *format.outline : source.color);
+        if (!outline)
+            cairo_fill_preserve(cairo);
+        cairo_set_line_width(cairo, 2 * rim);
+        cairo_stroke(cairo);
     } while (pango_layout_iter_next_run(place.get()));
 }
 
-Color TextLayout::colorAt(int byte) const
+const TextRun& TextLayout::runAt(int byte) const
 {
-    return block_.runs.at(std::ranges::upper_bound(runEnds_, byte) - runEnds_.begin()).color;
+    return block_.runs.at(std::ranges::upper_bound(runEnds_, byte) - runEnds_.begin());
 }
 
 } // namespace lunvasso

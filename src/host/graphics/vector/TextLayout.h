@@ -22,7 +22,7 @@ private:
     void wrapAt(double width);
     double shrinkToFit();
     void paintGlyphs(cairo_t* cairo, bool outline) const;
-    Color colorAt(int byte) const;
+    const TextRun& runAt(int byte) const;
 
     const TextBlock& block_;
     Handle<PangoLayout, g_object_unref> layout_;
