@@ -16,6 +16,8 @@ namespace lunvasso {
 namespace {
 
 constexpr double SECOND_MS = 1000;
+/// A clock that steps back by no more than this is simply waited for.
+constexpr double CLOCK_CORRECTION_MAX_MS = 60 * SECOND_MS;
 
 StatusManager* instance = nullptr;
 
@@ -104,6 +106,7 @@ void StatusManager::play_loop()
         return;
     }
     readWallClock();
+    restartWaitsFromTheFuture();
     sasaKaifukuTime_ = timeToRegrow(sasaNum());
     feverKaifukuTime_ = pro.FEVER_TIME_INTERVAL - (nowTime_ - lastFeverTime());
 }
@@ -117,6 +120,17 @@ void StatusManager::savePending()
 void StatusManager::readWallClock()
 {
     nowTime_ = lastWallReading_ = clock_.wallMs();
+}
+
+/// After the device's clock was set back, no panda would come, no bamboo grow and no video be
+/// offered until it had caught up again.
+void StatusManager::restartWaitsFromTheFuture()
+{
+    for (const auto since : {&GameState::lastToujouTime, &GameState::lastSasaNumUpdateTime,
+                             &GameState::lastGoldPandaTime, &GameState::lastAdMoviePlayTime}) {
+        if (state_.*since - nowTime_ > CLOCK_CORRECTION_MAX_MS)
+            assign(since, nowTime_);
+    }
 }
 
 int StatusManager::nowHour() const

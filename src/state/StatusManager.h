@@ -163,6 +163,7 @@ private:
     void assignElement(GameState::List GameState::*list, int index, int value);
     bool replaceInFirstSlot(int oldItemNo, int newItemNo);
     void readWallClock();
+    void restartWaitsFromTheFuture();
 
     const Pro& pro;
     const Clock& clock_;
