@@ -24,6 +24,7 @@ constexpr const char* MASTER = "_master";
 constexpr const char* PRIMARY = "_prim";
 constexpr const char* SECONDARY = "_seco";
 constexpr const char* ERROR_LOG = "_errorlog";
+constexpr const char* KEPT = "_kept";
 /// The whole of a master file and of an error log: 1, as a big-endian integer.
 constexpr std::string_view ONE{"\0\0\0\1", 4};
 
@@ -167,6 +168,8 @@ void MyFileObject::openExisting()
     // A copy that unusable storage kept from us may well be the newer one.
     if (registry_.LESS_MEMORY_FLG)
         return;
+    if (errors_.primary == ERROR_TYPE_READ_IO)
+        setPrimaryAside();
 
     const bool startsOver = loaded_iterator > COUNTER_MAX;
     const bool loserIsStale = !loser || loaded_iterator - counterOf(*loser) > LAG_MAX;
@@ -208,8 +211,20 @@ MyFileObject::Content MyFileObject::findOldCopy()
     return primary ? primary : secondary;
 }
 
+/// For a copy that is about to be written over, and may be the best that the player has.
+void MyFileObject::setPrimaryAside()
+{
+    if (attempt([&] { files_.rename(primaryFile_, name_ + KEPT); }))
+        machine().console.log("The save " + primaryFile_ + " is kept as " + name_ + KEPT);
+}
+
 bool MyFileObject::create()
 {
+    ErrorType error = ERROR_TYPE_NONE;
+    const Content previous = readFile(primaryFile_, error);
+    if (previous ? counterOf(*previous) > FIRST_COUNTER : error == ERROR_TYPE_READ_IO)
+        setPrimaryAside();
+
     data = emptyStore();
     // The first flush must beat the empty secondary, which would win a tie.
     loaded_iterator = FIRST_COUNTER;

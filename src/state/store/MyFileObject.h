@@ -93,6 +93,7 @@ private:
     void open();
     void openExisting();
     void openNew();
+    void setPrimaryAside();
     bool create();
     void deny();
     Content findOldCopy();
