@@ -61,6 +61,15 @@ std::vector<const PopUp*> dialogsUp(const TitleScene& scene)
     return found;
 }
 
+/// A way out is passed over most of the time, or few visits to the menu and the story would get
+/// far.
+int reluctanceFor(const DisplayObject& control)
+{
+    if (control.name() == "back_btn")
+        return 200;
+    return control.name() == "close_btn" && control.parent()->name() == "MenuPop" ? 2 : 1;
+}
+
 /// Whether a press on it dismisses or answers something, and starts nothing new.
 bool leadsOn(const DisplayObject& control)
 {
@@ -257,12 +266,7 @@ Point RandomPlayer::likelyPoint()
     std::vector<Point> points = thingsOnField();
     if (points.empty() || oneIn(3)) {
         for (const Target& control : reachableControls()) {
-            // Or few visits to the menu and the story would get far.
-            const bool leaves = control.object->name() == "back_btn" ||
-                                control.object->name() == "end_btn" ||
-                                (control.object->name() == "close_btn" &&
-                                 control.object->parent()->name() == "MenuPop");
-            if (!leaves || oneIn(4))
+            if (oneIn(reluctanceFor(*control.object)))
                 points.push_back(control.point);
         }
     }
