@@ -68,29 +68,6 @@ bool RuntimeTest::waitUntil(const std::function<bool()>& condition)
     });
 }
 
-Point RuntimeTest::pointOn(const DisplayObject& object)
-{
-    const auto* container = dynamic_cast<const Container*>(&object);
-    const DisplayObject* area = container ? container->hitArea() : nullptr;
-    const Rect box = (area ? *area : object).stageBounds();
-
-    // Ever wider rings of a grid over the box.
-    constexpr int rings = 7;
-    const Point cell{box.width / (2 * rings + 1), box.height / (2 * rings + 1)};
-    for (int ring = 0; ring <= rings; ++ring) {
-        for (int row = -ring; row <= ring; ++row) {
-            const int stride = std::abs(row) == ring ? 1 : 2 * ring;
-            for (int column = -ring; column <= ring; column += stride) {
-                const Point point = box.centre() + Point{column * cell.x, row * cell.y};
-                const DisplayObject& target = stage().targetAt(point);
-                if (&target == &object || target.isBelow(object))
-                    return point;
-            }
-        }
-    }
-    return box.centre();
-}
-
 Color RuntimeTest::colorAt(Point point)
 {
     const PixelView screen = host_->draw();

@@ -4,6 +4,7 @@
 #include "host/storage/TemporaryFolder.h"
 #include "runtime/display/Stage.h"
 #include "runtime/library/Library.h"
+#include "support/Looking.h"
 #include "support/ScriptedRandom.h"
 #include "support/TestPackage.h"
 
@@ -57,9 +58,6 @@ protected:
     void move(const DisplayObject& object) { move(pointOn(object)); }
     void release(const DisplayObject& object) { release(pointOn(object)); }
     void tap(const DisplayObject& object) { tap(pointOn(object)); }
-    /// A point at which a press reaches the object or a child of it, as near to its centre as can
-    /// be found; the centre itself if it is covered, hidden or deaf.
-    Point pointOn(const DisplayObject& object);
 
     /// The colour 0xRRGGBB that the screen shows now at a point of the stage.
     Color colorAt(Point point);
