@@ -140,17 +140,17 @@ void Player::sweepForest(int frames)
     for (; frames > 0; --frames) {
         answerDialogs();
         if (const PandaA* panda = scene().charaField().getActiveChara())
-            swipeOver(*panda);
+            host_.tap(centreOf(*panda));
         host_.runFrames(1);
     }
     answerDialogs();
 }
 
-/// The finger comes down in the treetops, where it can neither pick a panda up nor open the menu.
+/// The finger comes down in the sky, where it can neither pick a panda up nor open the menu.
 void Player::swipeOver(const DisplayObject& panda)
 {
     const Point end = centreOf(panda);
-    host_.press(panda.className() == "PandaA" ? end : centreOf(scene().charaField().fallArea_mc));
+    host_.press({Stage::size.width / 2, scene().hud.header.stageBounds().bottom()});
     host_.move(end);
     host_.release(end);
 }

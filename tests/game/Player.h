@@ -36,7 +36,7 @@ public:
     /// Holds the bamboo button until the forest takes no more.
     void feedForest();
     void watchVideoForBamboo();
-    /// Swipes over the pandas in the trees for so many frames, one panda a frame at the most.
+    /// Knocks the pandas out of the trees for so many frames, one panda a frame at the most.
     void sweepForest(int frames);
     /// Brings every panda on the ground into the box: some by carrying, the rest by swiping.
     void gatherPandas();
