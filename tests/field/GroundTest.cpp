@@ -121,8 +121,9 @@ TEST_F(GroundTest, TheTwentyFirstPandaCrowdsOutTheFirstOther)
     ground.setKyuinAnyCharaToBox(pandas[0]->id());
     ground.setKyuinAnyCharaToBox(pandas[0]->id());
     std::erase_if(pandas, [](const PandaB* panda) { return panda->actMode() != ACT_MODE_KYUIN; });
-    ASSERT_THAT(pandas, SizeIs(1));
+    ASSERT_THAT(pandas, SizeIs(2)) << "one that is leaving is not asked twice";
     EXPECT_EQ(pandas[0]->id(), 1);
+    EXPECT_EQ(pandas[1]->id(), 2);
 }
 
 TEST_F(GroundTest, APandaLetGo100AwayArrivesFrozenOnItsNinthFrame)

@@ -220,7 +220,12 @@ bool CharaField2::isOnGround(int charaType) const
 
 void CharaField2::setKyuinAnyCharaToBox(int spareId)
 {
-    if (PandaB* leaver = firstPanda([&](const PandaB& panda) { return panda.id() != spareId; }))
+    // Were one that is leaving already chosen again, a fever would fill the ground faster than it
+    // empties, and pandas that find no place to land would be lost.
+    const auto mayLeave = [&](const PandaB& panda) {
+        return panda.id() != spareId && panda.actMode() != ACT_MODE_KYUIN;
+    };
+    if (PandaB* leaver = firstPanda(mayLeave))
         leaver->setKyuin(mainPanda_mc);
 }
 

@@ -43,7 +43,7 @@ public:
     void delChara(int index);
     /// Whether the ground is crowded. Pandas swiped toward the box still count.
     bool isCharaOver() const;
-    /// Sends the first panda with another id into the box.
+    /// Sends the first panda with another id into the box that is not on its way there yet.
     void setKyuinAnyCharaToBox(int spareId = PandaRole::ID_NONE);
     /// A panda to carry one that was let go; the caller sends it off. Null when none is free.
     PandaB* setKyuinChara(int id, int x, int y);
