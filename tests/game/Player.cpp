@@ -27,6 +27,7 @@ namespace {
 constexpr int patience = framesIn(300);
 /// The game reads the wall clock once in this many frames.
 constexpr int clockFrames = framesIn(1) + 1;
+constexpr Point middle{Stage::size.width / 2, Stage::size.height / 2};
 constexpr int carryFrames = 12;
 /// A star is cheap if it costs no more than this share of the coins.
 constexpr double cheapShare = 0.02;
@@ -61,16 +62,18 @@ void Player::enterForest()
 void Player::followTutorial()
 {
     TitleScene& game = scene();
-    repeat("the tutorial", [&] { return game.tutorial.hasEnded(); }, [&] {
-        if (game.child("yajirushi_mc").isShown())
-            host_.tap(centreOf(game.charaField().koara_mc));
-        else if (game.child("yubi1").isShown())
-            host_.tap(game.child("yubi1").position());
-        else if (game.child("yubi2").isShown())
-            gatherPandas();
-        else
-            answerWhatIsInFront();
-    });
+    repeat(
+        "the tutorial", [&] { return game.tutorial.hasEnded(); },
+        [&] {
+            if (game.child("yajirushi_mc").isShown())
+                host_.tap(centreOf(game.charaField().koara_mc));
+            else if (game.child("yubi1").isShown())
+                host_.tap(game.child("yubi1").position());
+            else if (game.child("yubi2").isShown())
+                gatherPandas();
+            else
+                answerWhatIsInFront();
+        });
     answerDialogs();
 }
 
@@ -150,7 +153,7 @@ void Player::sweepForest(int frames)
 void Player::swipeOver(const DisplayObject& panda)
 {
     const Point end = centreOf(panda);
-    host_.press({Stage::size.width / 2, scene().hud.header.stageBounds().bottom()});
+    host_.press({middle.x, scene().hud.header.stageBounds().bottom()});
     host_.move(end);
     host_.release(end);
 }
@@ -158,18 +161,20 @@ void Player::swipeOver(const DisplayObject& panda)
 void Player::gatherPandas()
 {
     bool hasCarried = false;
-    repeat("an empty ground", [] { return !isAnyPanda(isOutOfTheTrees); }, [&] {
-        answerDialogs();
-        for (const DisplayObject* panda : visibleIn(scene().charaField2, "PandaB")) {
-            if (hasCarried) {
-                swipeOver(*panda);
-            } else if (&stage().targetAt(centreOf(*panda)) == &scene().tapArea_mc) {
-                carryToBox(*panda);
-                hasCarried = true;
-                break;
+    repeat(
+        "an empty ground", [] { return !isAnyPanda(isOutOfTheTrees); },
+        [&] {
+            answerDialogs();
+            for (const DisplayObject* panda : visibleIn(scene().charaField2, "PandaB")) {
+                if (hasCarried) {
+                    swipeOver(*panda);
+                } else if (&stage().targetAt(centreOf(*panda)) == &scene().tapArea_mc) {
+                    carryToBox(*panda);
+                    hasCarried = true;
+                    break;
+                }
             }
-        }
-    });
+        });
 }
 
 void Player::carryToBox(const DisplayObject& panda)
@@ -188,12 +193,14 @@ void Player::playFever()
     tap(scene().hud.header.adMovie_btn);
     answerDialogs();
     waitFor("the balloon", [&] { return stat() == FeverStat::FEVER_STAT_SET; });
-    repeat("the balloon to burst", [&] { return isFeverRunning(stat()); }, [&] {
-        const Point balloon = centreOf(scene().child("baloon_mc"));
-        if (Rect{0, 0, Stage::size.width, Stage::size.height}.contains(balloon) &&
-            &stage().targetAt(balloon) == &scene().tapArea_mc)
-            host_.tap(balloon);
-    });
+    repeat(
+        "the balloon to burst", [&] { return isFeverRunning(stat()); },
+        [&] {
+            const Point balloon = centreOf(scene().child("baloon_mc"));
+            if (Rect{0, 0, Stage::size.width, Stage::size.height}.contains(balloon) &&
+                &stage().targetAt(balloon) == &scene().tapArea_mc)
+                host_.tap(balloon);
+        });
     for (int frames = 0; stat() != FeverStat::FEVER_STAT_NONE; ++frames) {
         if (frames > patience)
             throw std::runtime_error("the fever does not end");
@@ -203,23 +210,26 @@ void Player::playFever()
 
 void Player::catchGoldenPanda()
 {
-    repeat("the gold time",
-           [] { return scene().goldPandaTimeStat() == GoldPandaTimeStat::GOLDPANDA_TIME_STAT_ONTIME; },
-           [&] {
-               answerDialogs();
-               if (const auto& golden = scene().charaField().goldPanda_mc; golden._isActive())
-                   host_.tap(centreOf(golden));
-           });
+    repeat(
+        "the gold time",
+        [] { return scene().goldPandaTimeStat() == GoldPandaTimeStat::GOLDPANDA_TIME_STAT_ONTIME; },
+        [&] {
+            answerDialogs();
+            if (const auto& golden = scene().charaField().goldPanda_mc; golden._isActive())
+                host_.tap(centreOf(golden));
+        });
 }
 
 // The menu.
 
 void Player::openMenu()
 {
-    repeat("the menu", [] { return menu()._isActive(); }, [&] {
-        gatherPandas();
-        host_.tap(centreOf(scene().charaField2.mainPanda_mc));
-    });
+    repeat(
+        "the menu", [] { return menu()._isActive(); },
+        [&] {
+            gatherPandas();
+            host_.tap(centreOf(scene().charaField2.mainPanda_mc));
+        });
     answerDialogs();
 }
 
@@ -269,7 +279,8 @@ void Player::arrangeItems()
     for (int item = rules().getItemTypeNum() - 1; item > 0; --item) {
         if (state().isItemReleased(item) && !state().isItemGet(item))
             useRow(panel, rowOf(item), "get_btn");
-        if (state().isItemGet(item) && std::ssize(wanted) < rules().getItemPutableNum(state().greenLv()))
+        if (state().isItemGet(item) &&
+            std::ssize(wanted) < rules().getItemPutableNum(state().greenLv()))
             wanted.push_back(item);
         else if (state().isItemPut(item))
             useRow(panel, rowOf(item), "buy_btn");
@@ -294,7 +305,8 @@ bool Player::growForest()
 Clip& Player::openPanel(std::string_view tab, std::string_view panel)
 {
     Clip& page = menu().child<Clip>(panel);
-    repeat(panel, [&] { return page.isShown(); }, [&] { tap(menu().child(tab)); });
+    repeat(
+        panel, [&] { return page.isShown(); }, [&] { tap(menu().child(tab)); });
     return page;
 }
 
@@ -331,17 +343,20 @@ void Player::pressEndButton()
 bool Player::fightKoalas()
 {
     waitForScene(SceneClass::movie);
+    repeat(
+        "the story", [] { return !isIn(SceneClass::movie); }, [&] { host_.tap(middle); });
     waitForScene(SceneClass::ending);
     const auto& ending = dynamic_cast<EndingScene&>(liveScene());
     const auto hasWon = [&] { return ending.sceneStat() == EndingScene::SCENE_STAT_WIN3; };
     const auto hasLost = [&] { return ending.sceneStat() == EndingScene::SCENE_STAT_LOSE2; };
 
     // Until the battle begins, a tap there is as good as a tap anywhere.
-    repeat("the battle", [&] { return hasWon() || hasLost(); },
-           [&] { tap(ending.child("tap_btn")); });
+    repeat(
+        "the battle", [&] { return hasWon() || hasLost(); }, [&] { tap(ending.child("tap_btn")); });
     const bool won = hasWon();
-    repeat("the way back", [] { return !isIn(SceneClass::ending); },
-           [&] { tap(ending.child(won ? "back_btn" : "lose_mc/_in/close_btn")); });
+    repeat(
+        "the way back", [] { return !isIn(SceneClass::ending); },
+        [&] { tap(ending.child(won ? "back_btn" : "lose_mc/_in/close_btn")); });
     enterForest();
     return won;
 }

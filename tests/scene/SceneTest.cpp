@@ -5,23 +5,6 @@
 
 namespace lunvasso {
 
-namespace {
-
-void collect(const Container& container, std::string_view className,
-             std::vector<DisplayObject*>& found)
-{
-    for (const auto& child : container.children()) {
-        if (!child->isVisible())
-            continue;
-        if (child->className() == className)
-            found.push_back(child.get());
-        else if (const auto* inner = dynamic_cast<const Container*>(child.get()))
-            collect(*inner, className, found);
-    }
-}
-
-} // namespace
-
 PreparedSave SceneTest::quietSave()
 {
     PreparedSave save(machine().clock.wallMs());
@@ -72,9 +55,7 @@ int SceneTest::countOf(CharaStat stat)
 
 std::vector<DisplayObject*> SceneTest::shown(std::string_view className)
 {
-    std::vector<DisplayObject*> found;
-    collect(scene(), className, found);
-    return found;
+    return visibleIn(scene(), className);
 }
 
 std::string SceneTest::textOf(const Container& holder, std::string_view path)

@@ -42,7 +42,6 @@ protected:
     /// The shown objects of that class within the scene, in drawing order.
     std::vector<DisplayObject*> shown(std::string_view className);
     static std::string textOf(const Container& holder, std::string_view path);
-    static Point centreOf(const DisplayObject& object) { return object.stageBounds().centre(); }
 
     PopUp& dialog(std::string_view className) { return scene().child<PopUp>(className); }
     /// The names of the dialogs that are opening or opened, lowest first.
