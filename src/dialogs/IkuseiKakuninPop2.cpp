@@ -13,7 +13,7 @@ namespace lunvasso {
 IkuseiKakuninPop2::IkuseiKakuninPop2(Main& root, DialogHost& host)
     : PurchasePop("IkuseiKakuninPop2", root, host)
 {
-    child("_in/rewardbtn").hide();
+    _in.child("rewardbtn").hide();
 }
 
 void IkuseiKakuninPop2::_open()
@@ -23,9 +23,9 @@ void IkuseiKakuninPop2::_open()
     const int starLv = main.stm->getCharaLv(charaType);
     showOffer(main.bitmapDataMaster->getCharaIcon(charaType),
               pro.getCharaIkuseiPoint(charaType, starLv));
-    child<TextField>("_in/name_text").setText(speciesTitle(pro, charaType));
-    showCoins(child<TextField>("_in/beforePoint_text"), pro.getCharaPoint(charaType, starLv));
-    showCoins(child<TextField>("_in/afterPoint_text"), pro.getCharaPoint(charaType, starLv + 1));
+    _in.child<TextField>("name_text").setText(speciesTitle(pro, charaType));
+    showCoins(_in.child<TextField>("beforePoint_text"), pro.getCharaPoint(charaType, starLv));
+    showCoins(_in.child<TextField>("afterPoint_text"), pro.getCharaPoint(charaType, starLv + 1));
 }
 
 } // namespace lunvasso

@@ -9,9 +9,9 @@
 namespace lunvasso {
 
 PopUp::PopUp(std::string_view layout, Main& root, DialogHost& host, double openSeconds,
-             double closeSeconds, FadeType fade, Point restPosition)
+             double closeSeconds, FadeType fade, int restX, int restY)
     : Clip(layout), main(root), scene(host), openSec(openSeconds), closeSec(closeSeconds),
-      fadeType(fade), stdPos(restPosition)
+      fadeType(fade), stdPosX(restX), stdPosY(restY)
 {
     hide();
     setX(PARKED_X);
@@ -25,7 +25,8 @@ void PopUp::_remove()
 
 void PopUp::_open()
 {
-    setPosition(stdPos);
+    setX(stdPosX);
+    setY(stdPosY);
     stat_ = STAT_OPENING;
     fadeCnt = 0;
     show();
@@ -107,15 +108,20 @@ void PopUp::closeOnTap(DisplayObject& button)
     onTap(button, [this] { dismiss(); });
 }
 
+void PopUp::closeWithSE(std::string_view id)
+{
+    playSE(id);
+    scene.closePopUp(*this);
+}
+
 void PopUp::dismiss()
 {
-    playSE(SoundMaster::SE_Click);
-    scene.closePopUp(*this);
+    closeWithSE(SoundMaster::SE_Click);
 }
 
 void PopUp::dismissAfterInterstitial(int source)
 {
-    if (!main.adManager->UIShowInterAds({*this, [this] { dismiss(); }}, source))
+    if (!main.adManager->UIShowInterAds({*this, [this] { onIntersitalClose(); }}, source))
         dismiss();
 }
 

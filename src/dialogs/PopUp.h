@@ -25,7 +25,7 @@ public:
     static constexpr double PARKED_X = 5000;
 
     PopUp(std::string_view layout, Main& root, DialogHost& host, double openSeconds = 1,
-          double closeSeconds = 1, FadeType fade = FADE_TYPE_ALL, Point restPosition = {});
+          double closeSeconds = 1, FadeType fade = FADE_TYPE_ALL, int restX = 0, int restY = 0);
 
     /// Registers the buttons, once the scene owns the dialog.
     virtual void _init() {}
@@ -56,7 +56,9 @@ protected:
     void onTapAnywhere(std::function<void()> action);
     /// A tap on the button dismisses the dialog.
     void closeOnTap(DisplayObject& button);
-    /// The player sends the dialog away: a click, and the scene closes it.
+    /// The sound, and the scene closes the dialog.
+    void closeWithSE(std::string_view id);
+    /// The player sends the dialog away: it closes with a click.
     virtual void dismiss();
     /// Dismisses the dialog now or, if an interstitial is due, when that has closed. The source is
     /// one of AdManager::Source.
@@ -67,6 +69,7 @@ protected:
     DialogHost& scene;
 
 private:
+    void onIntersitalClose() { dismiss(); }
     std::optional<double> stepFade(double seconds);
     void playLabel(std::string_view label);
     bool fadesIn() const { return fadeType == FADE_TYPE_ALL || fadeType == FADE_TYPE_OPEN; }
@@ -75,7 +78,8 @@ private:
     const double openSec;
     const double closeSec;
     const FadeType fadeType;
-    const Point stdPos;
+    const int stdPosX; ///< Where it stands while it is not parked.
+    const int stdPosY;
     Stat stat_ = STAT_CLOSED;
     int fadeCnt = 0;
 };

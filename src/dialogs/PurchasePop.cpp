@@ -6,20 +6,9 @@
 
 namespace lunvasso {
 
-namespace {
-
-constexpr double fadeSeconds = 0.3;
-
-} // namespace
-
-PurchasePop::PurchasePop(std::string_view layout, Main& root, DialogHost& host)
-    : PopUp(layout, root, host, fadeSeconds, fadeSeconds)
-{
-}
-
 void PurchasePop::_init()
 {
-    closeOnTap(child("_in/close_btn"));
+    NoticePop::_init();
     onTap(buy_btn, [this] { buy(); });
 }
 
@@ -31,8 +20,7 @@ void PurchasePop::showOffer(ImagePtr picture, double price)
 
 void PurchasePop::buy()
 {
-    playSE(SoundMaster::SE_Cash);
-    scene.closePopUp(*this);
+    closeWithSE(SoundMaster::SE_Cash);
     if (callBackFunction)
         callBackFunction();
 }

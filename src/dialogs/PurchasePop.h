@@ -1,13 +1,13 @@
 #pragma once
 
 #include "dialogs/DialogHost.h"
-#include "dialogs/PopUp.h"
+#include "dialogs/notices/NoticePop.h"
 #include "shell/util/PictureHolder.h"
 
 namespace lunvasso {
 
 /// A dialog that shows a species and a price, and asks whether the player will pay it.
-class PurchasePop : public PopUp {
+class PurchasePop : public NoticePop {
 public:
     void _init() override;
 
@@ -17,15 +17,15 @@ public:
     DialogHost::Purchase callBackFunction;
 
 protected:
-    PurchasePop(std::string_view layout, Main& root, DialogHost& host);
+    using NoticePop::NoticePop;
 
     void showOffer(ImagePtr picture, double price);
 
 private:
     void buy();
 
-    Clip& buy_btn = child<Clip>("_in/buy_btn");
-    PictureHolder icon{child<Container>("_in/icon")};
+    Clip& buy_btn = _in.child<Clip>("buy_btn");
+    PictureHolder icon{_in.child<Container>("icon")};
 };
 
 } // namespace lunvasso

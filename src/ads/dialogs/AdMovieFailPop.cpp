@@ -13,8 +13,7 @@ void AdMovieFailPop::setTipsLabel(std::string_view text)
 
 void AdMovieFailPop::dismiss()
 {
-    playSE(SoundMaster::SE_YesBtn);
-    scene.closePopUp(*this);
+    closeWithSE(SoundMaster::SE_YesBtn);
 }
 
 void AdMovieFailPop::call_closed()

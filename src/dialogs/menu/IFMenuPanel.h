@@ -1,15 +1,11 @@
 #pragma once
 
-#include "runtime/display/Clip.h"
+#include "dialogs/menu/MenuMember.h"
 
 namespace lunvasso {
 
-class DialogHost;
-class Main;
-class MenuPop;
-
 /// One page of the menu, which owns it for life.
-class IFMenuPanel : public Clip {
+class IFMenuPanel : public MenuMember {
 public:
     /// Builds the rows and registers the controls.
     virtual void _init() {}
@@ -25,14 +21,7 @@ public:
     virtual bool isExistNotice() = 0;
 
 protected:
-    IFMenuPanel(std::string_view layout, Main& root, DialogHost& host, MenuPop& window)
-        : Clip(layout), main(root), scene(host), menu(window)
-    {
-    }
-
-    Main& main;
-    DialogHost& scene;
-    MenuPop& menu;
+    using MenuMember::MenuMember;
 };
 
 } // namespace lunvasso

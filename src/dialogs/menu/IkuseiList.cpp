@@ -41,7 +41,7 @@ void IkuseiList::_init()
 bool IkuseiList::isExistNotice()
 {
     _reload();
-    return _buyableFlg;
+    return isShowNoticeFlg;
 }
 
 void IkuseiList::_reload()
@@ -53,6 +53,7 @@ void IkuseiList::_reload()
     _useMoney = _releasedFlg ? main.pro->getCharaIkuseiPoint(charaType, _charaLv)
                              : main.pro->getCharaReleasePoint(charaType);
     _buyableFlg = !isTopLevel() && _useMoney <= stm.money();
+    isShowNoticeFlg = _buyableFlg;
 
     showButton();
     showLevel();

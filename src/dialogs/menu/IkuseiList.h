@@ -42,6 +42,7 @@ private:
     bool _registeredFlg = false;
     double _useMoney = 0;
     bool _buyableFlg = false;
+    bool isShowNoticeFlg = false; ///< The row asks for a mark on its tab.
 };
 
 } // namespace lunvasso

@@ -38,9 +38,13 @@ void ListPanel::listRows(int count)
     for (int index = container_.childCount(); index < count; ++index)
         container_.addChild(rows_.at(index));
 
+    // A list too short to scroll rests where it is built, and may have been left pulled aside.
+    const bool scrolls = container_.mask()->height() < container_.height();
+    if (!scrolls)
+        container_.setY(0);
     scroll_ = std::make_unique<MyScroll>(container_);
     scroll_->_start();
-    if (container_.mask()->height() < container_.height())
+    if (scrolls)
         scroll_->toUseDepthMeter(child<Container>("scroll_tsumami"), child("scroll_bar"));
 }
 

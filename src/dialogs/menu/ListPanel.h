@@ -1,7 +1,7 @@
 #pragma once
 
 #include "dialogs/menu/IFMenuPanel.h"
-#include "dialogs/widgets/MyScroll.h"
+#include "dialogs/widgets/scrollutility/MyScroll.h"
 
 namespace lunvasso {
 

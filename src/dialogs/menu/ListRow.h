@@ -1,16 +1,12 @@
 #pragma once
 
+#include "dialogs/menu/MenuMember.h"
 #include "dialogs/widgets/RowTaps.h"
-#include "runtime/display/Clip.h"
 
 namespace lunvasso {
 
-class DialogHost;
-class Main;
-class MenuPop;
-
 /// A row of one of the menu's scrolling lists. It shows the game as of its last reload.
-class ListRow : public Clip {
+class ListRow : public MenuMember {
 public:
     /// Registers the controls and reloads.
     virtual void _init() = 0;
@@ -20,14 +16,8 @@ public:
     void play_loop() { taps.play_loop(); }
 
 protected:
-    ListRow(std::string_view layout, Main& root, DialogHost& host, MenuPop& window)
-        : Clip(layout), main(root), scene(host), menu(window)
-    {
-    }
+    using MenuMember::MenuMember;
 
-    Main& main;
-    DialogHost& scene;
-    MenuPop& menu;
     RowTaps taps;
 };
 

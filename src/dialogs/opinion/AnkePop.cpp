@@ -19,8 +19,7 @@ void AnkePop::answer(bool delighted)
     main.stm->setAnkePopCheckFlg(true);
     if (!delighted)
         countRefusal();
-    playSE(SoundMaster::SE_YesBtn);
-    scene.closePopUp(*this);
+    closeWithSE(SoundMaster::SE_YesBtn);
     if (delighted)
         scene.openReviewPop();
     else

@@ -1,4 +1,4 @@
-#include "dialogs/widgets/DummySprite.h"
+#include "dialogs/widgets/scrollutility/DummySprite.h"
 
 #include "runtime/display/Container.h"
 

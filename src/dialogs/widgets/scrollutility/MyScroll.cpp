@@ -1,6 +1,7 @@
-#include "dialogs/widgets/MyScroll.h"
+#include "dialogs/widgets/scrollutility/MyScroll.h"
 
-#include "dialogs/widgets/DummySprite.h"
+#include "dialogs/widgets/scrollutility/DummySprite.h"
+#include "dialogs/widgets/scrollutility/Utility.h"
 #include "runtime/Numbers.h"
 #include "runtime/display/Container.h"
 #include "shell/Main.h"
@@ -17,11 +18,6 @@ constexpr double friction = 0.92;
 constexpr double restingSpeed = 0.2;
 /// A spring starts at the overshoot divided by this.
 constexpr double springSoftness = 8;
-
-double _abs2pt(double a, double b)
-{
-    return std::abs(a - b);
-}
 
 } // namespace
 
@@ -97,8 +93,8 @@ void MyScroll::checkMySize()
     const double y = container_.y();
     const Rect content = container_.boundsInParent();
     const Rect window = container_.mask() ? container_.mask()->boundsInParent() : Rect{0, y, 0, 0};
-    MIN_Y = window.bottom() - _abs2pt(content.bottom(), y);
-    MAX_Y = window.top() + _abs2pt(content.top(), y);
+    MIN_Y = window.bottom() - Utility::_abs2pt(content.bottom(), y);
+    MAX_Y = window.top() + Utility::_abs2pt(content.top(), y);
     if (MAX_Y < MIN_Y)
         MIN_Y = MAX_Y = y;
     DISTANCE = MAX_Y - MIN_Y;
@@ -140,7 +136,8 @@ void MyScroll::press(double touchY)
 
 void MyScroll::move(double touchY)
 {
-    if (mouseDownFlg == Finger::Pressed && toInt(_abs2pt(lastTouchY_, touchY)) > dragThreshold)
+    if (mouseDownFlg == Finger::Pressed &&
+        toInt(Utility::_abs2pt(lastTouchY_, touchY)) > dragThreshold)
         mouseDownFlg = Finger::Dragging;
     if (mouseDownFlg != Finger::Dragging)
         return;
