@@ -228,6 +228,115 @@ TEST_F(JourneyTest, EveryGreenLevelIsBoughtAndBringsItsOwnFollowUps)
     EXPECT_THAT(activeDialogs(), IsEmpty());
 }
 
+TEST_F(JourneyTest, EachSwitchIsKeptOverARestart)
+{
+    const std::vector<std::pair<std::string, bool Main::*>> switches{
+        {"bgm_btn", &Main::bgmNGFlg},
+        {"se_btn", &Main::seNGFlg},
+        {"localPush_mc/localPushFever_btn", &Main::localPushNgFlg_fever},
+        {"localPush_mc/localPushSasa_btn", &Main::localPushNgFlg_sasa}};
+    play(quietSave());
+    openMenuOn("setting_tab");
+    for (const bool off : {true, false}) {
+        for (const auto& [button, offFlag] : switches) {
+            SCOPED_TRACE(button + (off ? " off" : " on"));
+            const std::string path = "MenuPanel_Setting/" + button;
+            ASSERT_NE(game().*offFlag, off);
+            tapInMenu(path);
+            frames(23);
+            resume();
+            openMenuOn("setting_tab");
+            EXPECT_EQ(game().*offFlag, off);
+            const Clip& shownSwitch = dialog("MenuPop").child<Clip>(path);
+            EXPECT_EQ(shownSwitch.frame(), shownSwitch.frameOf(off ? "FRAME_OFF" : "FRAME_ON"));
+        }
+    }
+}
+
+TEST_F(JourneyTest, AListDraggedByItsButtonsGlidesAndSpringsBackAndNothingIsBought)
+{
+    PreparedSave save = quietSave().money(1e12).meet(1, 12);
+    for (int itemNo = 1; itemNo <= 12; ++itemNo)
+        save.own(itemNo);
+    play(save);
+    for (const auto& [tab, panelName] :
+         {std::pair{"ikusei_tab", "MenuPanel_Ikusei"}, {"item_tab", "MenuPanel_Item"}}) {
+        SCOPED_TRACE(panelName);
+        openMenuOn(tab);
+        const Clip& panel = dialog("MenuPop").child<Clip>(panelName);
+        const DisplayObject& list = panel.child("list");
+        const DisplayObject& knob = panel.child("scroll_tsumami");
+        // The row follows the finger, so the release is on the very button that was pressed.
+        const auto flick = [&](double step) {
+            Point finger = centreOf(panel.child("list/row2/buy_btn"));
+            press(finger);
+            for (int frame = 0; frame < 2; ++frame, frames())
+                move(finger = finger + Point{0, step});
+            release(finger);
+        };
+        frames();
+        const double knobTop = knob.y();
+
+        flick(20);
+        EXPECT_EQ(list.y(), 40);
+        frames(30);
+        EXPECT_EQ(list.y(), 0);
+
+        flick(-20);
+        EXPECT_EQ(list.y(), -40);
+        const double knobAtRelease = knob.y();
+        EXPECT_GT(knobAtRelease, knobTop);
+        frames(70);
+        EXPECT_NEAR(list.y(), -40 - 228, 1);
+        EXPECT_GT(knob.y(), knobAtRelease);
+
+        EXPECT_THAT(activeDialogs(), ElementsAre("MenuPop"));
+        closeMenu();
+    }
+    expectCoins(1e12);
+    EXPECT_THAT(itemsInForest(), IsEmpty());
+}
+
+TEST_F(JourneyTest, TheMenusFifthClosingWaitsForTheInterstitial)
+{
+    play(quietSave());
+    for (int closing = 1; closing <= 5; ++closing) {
+        tap(centreOf(box()));
+        answer("MenuPop", "close_btn");
+        frames(12);
+        ASSERT_EQ(activeDialogs(), closing < 5 ? Names{} : Names{"MenuPop"}) << closing;
+    }
+    EXPECT_FALSE(hud().footer.isShown());
+    ASSERT_TRUE(passInterstitial());
+    frames(40);
+    EXPECT_EQ(dialog("MenuPop").stat(), PopUp::STAT_CLOSED);
+    EXPECT_TRUE(hud().footer._isActive());
+}
+
+TEST_F(JourneyTest, HammeringTheScreenDuringAPurchasePaysOnce)
+{
+    const auto hammer = [&](Point point) {
+        for (int frame = 0; frame < 40; ++frame, frames()) {
+            tap(point);
+            tap(point);
+        }
+    };
+    double coins = 1e6;
+    play(quietSave().money(coins));
+    openMenuOn("ikusei_tab");
+    tapInMenu("MenuPanel_Ikusei/list/row0/buy_btn");
+    frames(8);
+    hammer(centreOf(dialog("IkuseiKakuninPop2").child("_in/buy_btn")));
+    expectCoins(coins -= pro().getCharaIkuseiPoint(0, 0));
+    answer("CharaLvUpPop", "close_btn");
+
+    tapInMenu("green_tab");
+    hammer(centreOf(dialog("MenuPop").child("MenuPanel_Green/buyAnime_mc/_in/buy_btn")));
+    expectCoins(coins - pro().getExpLvUp(0));
+    EXPECT_EQ(stm().getCharaLv(0), 1);
+    EXPECT_EQ(stm().greenLv(), 1);
+}
+
 TEST_F(JourneyTest, OnEveryScreenTheHelpBalloonsTouchWhatTheyExplain)
 {
     constexpr double reach = 24;
@@ -264,16 +373,18 @@ TEST_F(JourneyTest, OnEveryScreenADialogTakesAllPressesAndKeepsItsWordsInView)
 
         for (const auto& child : Container::Children(scene().children())) {
             auto* popup = dynamic_cast<PopUp*>(child.get());
-            // The header stays in use above the menu.
-            if (!popup || popup->name() == "MenuPop")
+            if (!popup)
                 continue;
+            // The fever button stays in use above the menu, and only there.
+            const bool underHeader = popup->name() == "MenuPop";
             SCOPED_TRACE(popup->name() + " on " + std::to_string(screen.height));
             popup->_open();
             for (double x = area.left() + 1; x < area.right(); x += (area.width - 3) / 8) {
                 for (double y = area.top() + 1; y < area.bottom(); y += (area.height - 3) / 16) {
                     const DisplayObject& target = stage().targetAt({x, y});
                     ASSERT_TRUE(&target == popup || !target.isBelow(scene()) ||
-                                target.isBelow(*popup))
+                                target.isBelow(*popup) ||
+                                (underHeader && target.isBelow(hud().header)))
                         << target.name() << " at " << x << ", " << y;
                 }
             }

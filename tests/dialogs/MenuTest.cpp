@@ -1,4 +1,3 @@
-#include "ads/AdManager.h"
 #include "dialogs/DialogTest.h"
 #include "dialogs/menu/MenuPop.h"
 #include "shell/MyClickManager.h"
@@ -108,21 +107,6 @@ TEST_F(MenuTest, TheCounterAndTheShareTextCountDownToZero)
         tap(at("MenuPanel_Setting/tw_btn"));
         tap(at("MenuPanel_Setting/line_btn"));
     }
-}
-
-TEST_F(MenuTest, TheFifthClosingWaitsForTheInterstitial)
-{
-    game().adManager->initIntersitial();
-    for (int closing = 1; closing <= 5; ++closing) {
-        open(*menu);
-        tap(at("close_btn"));
-        frames(11);
-        ASSERT_EQ(menu->stat(), closing < 5 ? PopUp::STAT_CLOSED : PopUp::STAT_OPENED);
-    }
-    frames(100);
-    tap(stage().child("ad_interstitial/close_btn"));
-    frames(12);
-    EXPECT_EQ(menu->stat(), PopUp::STAT_CLOSED);
 }
 
 TEST_F(MenuTest, RemovingItDropsEveryRegistration)
@@ -354,25 +338,6 @@ TEST_F(MenuTest, PlacingBeyondTheLimitIsRefusedWithAShake)
 
 // Settings.
 
-TEST_F(MenuTest, EachSwitchIsKeptOverARestart)
-{
-    const std::vector<std::pair<std::string, bool Main::*>> switches{
-        {"bgm_btn", &Main::bgmNGFlg},
-        {"se_btn", &Main::seNGFlg},
-        {"localPush_mc/localPushFever_btn", &Main::localPushNgFlg_fever},
-        {"localPush_mc/localPushSasa_btn", &Main::localPushNgFlg_sasa}};
-    for (const auto& [button, offFlag] : switches) {
-        openOn("setting_tab");
-        EXPECT_TRUE(holds(at("MenuPanel_Setting"), button, "FRAME_ON")) << button;
-        tap(at("MenuPanel_Setting/" + button));
-        frames(23);
-        restart();
-        openOn("setting_tab");
-        EXPECT_TRUE(game().*offFlag) << button;
-        EXPECT_TRUE(holds(at("MenuPanel_Setting"), button, "FRAME_OFF")) << button;
-    }
-}
-
 TEST_F(MenuTest, TheSettingsSuitTheDevice)
 {
     for (const auto device : {DeviceKind::Ios, DeviceKind::Android, DeviceKind::Windows}) {
@@ -463,6 +428,17 @@ TEST_F(ScrollTest, AShortListReturnsAndALongOneKeepsItsPlaceOverAReload)
     move({250, 440});
     EXPECT_EQ(rows.y(), -60);
     release({250, 440});
+    frames(30);
+    EXPECT_EQ(rows.y(), 0);
+
+    // It is not stepped behind another tab, and must not take where it was left for its rest.
+    press({250, 330});
+    for (double y = 430; y <= 830; y += 100)
+        move({250, y});
+    release({250, 830});
+    EXPECT_EQ(rows.y(), 500);
+    tap(at("item_tab"));
+    tap(at("ikusei_tab"));
     frames(30);
     EXPECT_EQ(rows.y(), 0);
 
