@@ -3,6 +3,7 @@
 #include "ending/BattleGauge.h"
 #include "ending/NokoriBoard.h"
 #include "ending/Staging.h"
+#include "field/FieldGeometry.h"
 #include "runtime/display/TextField.h"
 #include "shell/Main.h"
 #include "shell/SoundMaster.h"
@@ -35,7 +36,8 @@ Battle::Battle(Main& root, Clip& scene)
       nokori_board(scene.child<NokoriBoard>("nokori_board")),
       panda_gauge(scene.child<PandaGauge>("panda_gauge")),
       koara_gauge(scene.child<KoaraGauge>("koara_gauge")), koaraNumMax(Pro::TOTAL_PANDA_NUM),
-      koaraNum(koaraNumMax), pandaNumMax(main.stm->totalCharaNum()), pandaNum(pandaNumMax)
+      koaraNum(koaraNumMax), pandaNumMax(main.stm->totalCharaNum()), pandaNum(pandaNumMax),
+      ATTACK_CNT_MAX(main.pro->getCharaTypeNum())
 {
     muster(scene);
     showPandasLeft();
@@ -49,7 +51,7 @@ void Battle::muster(Clip& scene)
             troops_.emplace_back(main, static_cast<int>(troops_.size()),
                                  dynamic_cast<Clip&>(*child));
     }
-    if (std::ssize(troops_) != main.pro->getCharaTypeNum())
+    if (std::ssize(troops_) != ATTACK_CNT_MAX)
         throw std::runtime_error("EndingScene needs one EDKoaraMC for each species");
     for (const Troop& troop : troops_)
         scene.addChild(troop.standingHolder());
@@ -60,14 +62,14 @@ void Battle::muster(Clip& scene)
 bool Battle::hasPandas() const
 {
     // A save's total may be more than its species add up to, so the species can run out first.
-    return pandaNum > 0 && attackCnt < troops_.size();
+    return pandaNum > 0 && attackCnt < ATTACK_CNT_MAX;
 }
 
 void Battle::sendNext()
 {
     if (gameStat_ != GAME_STAT_NONE || !hasPandas())
         return;
-    const Troop& troop = troops_[attackCnt];
+    const Troop& troop = troops_.at(attackCnt);
     toujou_mc.holdAt(1);
     troop.leapIn(toujou_mc.child<Clip>("_in"));
     toujou_mc.playFrom(Staging::startFrame);
@@ -121,31 +123,30 @@ void Battle::showPandasLeft() const
 void Battle::announce()
 {
     enter(GAME_STAT_NAME, GAME_CNT_NAME);
-    playCaption(name_mc, troops_[attackCnt].title());
+    playCaption(name_mc, troops_.at(attackCnt).title());
 }
 
 void Battle::takeOff()
 {
-    const Troop& troop = troops_[attackCnt];
+    const Troop& troop = troops_.at(attackCnt);
     attack_mc.setPosition(toujou_mc.position() + toujou_mc.child("_in").position());
     attack_mc.show();
     troop.flyIn(attack_mc);
     toujou_mc.hide();
-    troop.koala().show();
+    Clip& targetMC = troop.koala();
+    targetMC.show();
 
-    const Point gap = troop.koala().position() - attack_mc.position();
-    const Point way{std::trunc(gap.x), std::trunc(gap.y)};
-    const double distance = std::sqrt(way.x * way.x + way.y * way.y);
-    if (distance > 0)
-        flightStep_ = way * (ATTACK_SPEED / distance);
-    enter(GAME_STAT_ATTACK, toInt(distance / ATTACK_SPEED));
+    const Point way = wholePoint(targetMC.position() - attack_mc.position());
+    flightStep_ = unitAlong(way) * ATTACK_SPEED;
+    const int GAME_CNT_ATTACK = toInt(std::sqrt(squaredLength(way)) / ATTACK_SPEED);
+    enter(GAME_STAT_ATTACK, GAME_CNT_ATTACK);
     // The art leads with its left paw.
     attack_mc.setScaleX(way.x > 0 ? -1 : 1);
 }
 
 void Battle::hit()
 {
-    const Troop& troop = troops_[attackCnt];
+    const Troop& troop = troops_.at(attackCnt);
     enter(GAME_STAT_FALL, GAME_CNT_FALL);
     attack_mc.hide();
     koaraFall_mc.setPosition(troop.koala().position());
@@ -161,7 +162,7 @@ void Battle::hit()
 /// Numbers alone do not win: the pandas must also last until the final species has had its turn.
 Battle::Outcome Battle::decide()
 {
-    if (attackCnt >= troops_.size() && koaraNum <= 0)
+    if (attackCnt >= ATTACK_CNT_MAX && koaraNum <= 0)
         return Outcome::Won;
     if (!hasPandas())
         return Outcome::Lost;
@@ -177,6 +178,8 @@ void Battle::rout() const
 
 void Battle::_remove()
 {
+    panda_gauge._remove();
+    koara_gauge._remove();
     for (const Troop& troop : troops_)
         troop.withdraw();
     troops_.clear();

@@ -5,8 +5,9 @@
 
 namespace lunvasso {
 
-class BattleGauge;
+class KoaraGauge;
 class NokoriBoard;
+class PandaGauge;
 
 /// The fight itself, played on the ending scene's layout: each species in turn leaps up, is named,
 /// flies at its koala and takes its own number off the koalas'.
@@ -59,15 +60,16 @@ private:
     Clip& attack_mc;
     Clip& koaraFall_mc;
     NokoriBoard& nokori_board;
-    BattleGauge& panda_gauge;
-    BattleGauge& koara_gauge;
+    PandaGauge& panda_gauge;
+    KoaraGauge& koara_gauge;
 
     std::vector<Troop> troops_;
     const int koaraNumMax;
     int koaraNum; ///< May go below 0.
     const int pandaNumMax;
     int pandaNum;
-    std::size_t attackCnt = 0; ///< The next species to hit.
+    const int ATTACK_CNT_MAX; ///< One attack for each species.
+    int attackCnt = 0;        ///< The next species to hit.
     GameStat gameStat_ = GAME_STAT_NONE;
     FrameCounter gameCnt;
     Point flightStep_;

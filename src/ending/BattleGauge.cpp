@@ -1,14 +1,12 @@
 #include "ending/BattleGauge.h"
 
 #include "runtime/Numbers.h"
-#include "runtime/display/TextField.h"
 
 namespace lunvasso {
 
-BattleGauge::BattleGauge(const ClipClass& layout)
-    : Clip(layout), _text(child<TextField>("_text")), GAUGE_WIDTH_MAX(toInt(_in.width()))
+BattleGauge::BattleGauge(std::string_view layout)
+    : BattleBoard(layout), GAUGE_WIDTH_MAX(toInt(_in.width()))
 {
-    ignorePointer();
 }
 
 void BattleGauge::disp(int value, int valueMax)

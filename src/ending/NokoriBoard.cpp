@@ -1,6 +1,6 @@
 #include "ending/NokoriBoard.h"
 
-#include "runtime/display/TextField.h"
+#include "field/FieldGeometry.h"
 #include "shell/Main.h"
 #include "shell/MyUtil.h"
 #include "shell/SoundMaster.h"
@@ -18,15 +18,10 @@ double shakeOffset()
 
 } // namespace
 
-NokoriBoard::NokoriBoard() : Clip("NokoriBoard"), _text(child<TextField>("_text"))
-{
-    ignorePointer();
-}
-
 void NokoriBoard::_init(Main& main)
 {
     soundMaster = main.soundMaster.get();
-    home_ = {std::trunc(x()), std::trunc(y())};
+    home_ = wholePoint(position());
 }
 
 void NokoriBoard::disp(int count)

@@ -1,20 +1,19 @@
 #pragma once
 
-#include "runtime/display/Clip.h"
+#include "ending/BattleBoard.h"
 #include "shell/util/FrameCounter.h"
 
 namespace lunvasso {
 
 class Main;
 class SoundMaster;
-class TextField;
 
 /// The board that counts the pandas still to be sent, and shakes at a call for more than there are.
-class NokoriBoard : public Clip {
+class NokoriBoard : public BattleBoard {
 public:
     static constexpr int VIB_CNT_MAX = 11;
 
-    NokoriBoard();
+    NokoriBoard() : BattleBoard("NokoriBoard") {}
 
     /// Takes the present position as the one to shake about.
     void _init(Main& main);
@@ -22,10 +21,9 @@ public:
     void disp(int count);
     /// Beeps, and shakes from the start.
     void dispVib();
-    void play_loop();
+    void play_loop() override;
 
 private:
-    TextField& _text;
     SoundMaster* soundMaster = nullptr;
     Point home_;
     bool vibFlg = false;

@@ -107,14 +107,27 @@ void TitleScene::initBannerOnceFunc()
 void TitleScene::_start()
 {
     run();
-    if (main.adManager->zengamenCnt == 0)
-        main.adManager->_start_jishaZengamen();
-    dialogs.openTitlePop();
-    main.adManager->hideNative();
+    greet();
     touches_._start();
     sasaButton._start();
     videos._start();
     hud._start();
+}
+
+/// The title opens every start, unless a full-screen house ad has taken its place. A new player
+/// always gets it: the tutorial begins when it closes.
+void TitleScene::greet()
+{
+    AdManager& ads = *main.adManager;
+    if (ads.zengamenCnt == 0)
+        ads._start_jishaZengamen();
+    if (ads.zengamenCnt == 0 || main.startTitleFlg || !tutorial.hasEnded()) {
+        dialogs.openTitlePop();
+        ads.hideNative();
+    } else {
+        hud.openAll();
+        dialogs.announceEndIfDue();
+    }
 }
 
 void TitleScene::run()
@@ -159,6 +172,10 @@ void TitleScene::_remove()
     hud._remove();
     charaField_->_remove();
     charaField2._remove();
+    falling._remove();
+    carrying._remove();
+    earnings._remove();
+    fever._remove();
     dialogs._remove();
 }
 

@@ -52,7 +52,10 @@ public:
 
     // The field.
 
+    int DRAG_TOP() const { return carrying.DRAG_TOP; }
     int DRAG_BOTTOM() const override { return carrying.DRAG_BOTTOM; }
+    int DRAG_LEFT() const { return carrying.DRAG_LEFT; }
+    int DRAG_RIGHT() const { return carrying.DRAG_RIGHT; }
     const Clip& treeEffBaseMC() const override { return *treeEffBaseMC_; }
     const Clip& treeEff2BaseMC() const override { return *treeEff2BaseMC_; }
     bool startCharaFall(int id, int x, int y) override { return falling.startCharaFall(id, x, y); }
@@ -133,6 +136,7 @@ private:
     void loadGame();
     std::shared_ptr<Clip> takeTemplate(std::string_view name);
     void startAdsOnce();
+    void greet();
     void run();
     void stepField();
 

@@ -1,3 +1,4 @@
+#include "ads/AdManager.h"
 #include "scene/SceneTest.h"
 #include "scene/popups/DialogStack.h"
 #include "shell/SceneController.h"
@@ -113,6 +114,40 @@ TEST_F(DialogFlowTest, AStoredAnnouncementIsMadeOnce)
     EXPECT_EQ(textOf(hud().text_board, "targetTextField"), pro().getSystemText("YOKOKU_NEW_CHARA"));
     resume();
     EXPECT_FALSE(hud().text_board._isActive());
+}
+
+TEST_F(DialogFlowTest, AnAnnouncementDoesNotTakeTheBoardFromADiscovery)
+{
+    PreparedSave save = quietSave().release(1).onGround(1);
+    save.game.yokokuNewCharaStatArray = {0, 0, 1};
+    play(save);
+    frames(framesIn(10));
+    dismissBoard();
+    answer("ShinshuPop", "close_btn");
+    EXPECT_TRUE(activeDialogs().empty());
+}
+
+TEST_F(DialogFlowTest, AFullScreenHouseAdTakesTheTitlesPlaceForAReturningPlayer)
+{
+    const auto startAfterHouseAd = [&] {
+        game().adManager->zengamenCnt = 1;
+        game().sceneController->toScene(SceneClass::title);
+        awaitScene();
+    };
+    play(quietSave().greenLv(9));
+    stm().setEndKakuninFlg(false);
+    startAfterHouseAd();
+    EXPECT_EQ(activeDialogs(), Names{"EndKakuninPop"});
+    EXPECT_TRUE(hud().header.isVisible() && hud().footer.isVisible() && hud().end_btn._isActive());
+
+    game().startTitleFlg = true;
+    startAfterHouseAd();
+    EXPECT_EQ(activeDialogs(), Names{"TitlePop"});
+
+    game().startTitleFlg = false;
+    stm().setTutoStat(Pro::TUTO_STAT_INIT);
+    startAfterHouseAd();
+    EXPECT_EQ(activeDialogs(), Names{"TitlePop"}) << "its closing starts the tutorial";
 }
 
 TEST_F(DialogFlowTest, ALevelUpSwapsTheForestOnItsFiftySixthFrameAndHoldsTheGameUntilItIsRead)

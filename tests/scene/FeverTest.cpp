@@ -121,6 +121,20 @@ TEST_F(FeverTest, TheNoteClimbsWithRicherPandasAndABonusIsPaidInFull)
     EXPECT_EQ(textOf(hud().header, "money_text"), "3000000001");
 }
 
+TEST_F(FeverTest, PointsWonDuringTheLogoStayOnTheBoardButTheBurstWinsNone)
+{
+    play(quietSave().greenLv(9).inTree(0, 0));
+    tap(hud().header.adMovie_btn);
+    burstBalloon();
+    EXPECT_FALSE(scene().child("feverPoint_mc").isVisible());
+    ASSERT_TRUE(framesUntil([&] { return !shown("PandaA").empty(); }, 60));
+    tap(centreOf(*shown("PandaA").at(0)));
+    ASSERT_TRUE(reach(FEVER_STAT_FEVERTIME));
+    EXPECT_TRUE(scene().child("feverPoint_mc").isVisible());
+    EXPECT_EQ(textOf(scene(), "feverPoint_mc/_text"),
+              std::to_string(toInt(pro().getCharaPoint(0, 0))) + "pt");
+}
+
 TEST_F(FeverTest, AWaitingBalloonOutlivesARestartButARunningFeverDoesNot)
 {
     play(quietSave());

@@ -1,5 +1,6 @@
 #include "scene/SceneTest.h"
 #include "shell/SceneController.h"
+#include "shell/util/StoredNumber.h"
 
 namespace lunvasso {
 namespace {
@@ -173,6 +174,52 @@ TEST_F(HudTest, TheTextBoardTypesACharacterAFrameAndTakesTwoTapsAtMost)
     tap(board);
     EXPECT_FALSE(board._isActive());
     EXPECT_EQ(dismissals, 1);
+}
+
+TEST_F(HudTest, TheKoalasVoiceLastsOnlyWhileItsSpeechIsBeingWritten)
+{
+    const std::map<std::string, std::function<void()>> interruptions{
+        {"the text's end", [&] { frames(30); }},
+        {"a tap", [&] { tap(hud().text_board); }},
+        {"the board's end", [&] { hud().text_board._end(); }},
+        {"another text",
+         [&] {
+             scene().showBoardText({"你好", {}, {}});
+         }},
+        {"a long absence and then a short one",
+         [&] {
+             host().away(3'600'000);
+             awaitScene();
+             host().away(1000);
+         }},
+    };
+    for (const auto& [name, interrupt] : interruptions) {
+        play(quietSave());
+        hud().text_board.setText(std::string(28, 'a'));
+        hud().text_board._start({}, true);
+        frames(3);
+        EXPECT_GT(timesHeard("VoiceSound"), 0);
+        interrupt();
+        host().takeSounds();
+        frames(framesIn(10));
+        EXPECT_EQ(timesHeard("VoiceSound"), 0) << "after " << name;
+    }
+}
+
+TEST_F(HudTest, TheHiddenMoreGamesButtonWouldOpenThePageAndRememberTheNumber)
+{
+    options.settings["remote"]["getmoregames"] = "7";
+    play(quietSave());
+    DisplayObject& button = hud().header.child("jisha_btn");
+    EXPECT_FALSE(button.isVisible() || hud().header.child("reddot").isVisible());
+
+    button.show();
+    tap(button);
+    EXPECT_EQ(host().takeOpenedAddresses().size(), 1U);
+    EXPECT_EQ(
+        std::ranges::count(host().takeConsoleLines(), "analytics: getmoregames_click initiative"),
+        1);
+    EXPECT_EQ((StoredNumber{"getmoregames", "count"}.read()), 7);
 }
 
 } // namespace

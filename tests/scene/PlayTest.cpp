@@ -1,7 +1,10 @@
+#include "field/FieldGeometry.h"
 #include "field/air/PandaStick.h"
 #include "field/air/PandaTsumami.h"
 #include "field/effects/MoneyEffect.h"
 #include "scene/SceneTest.h"
+
+#include <set>
 
 namespace lunvasso {
 namespace {
@@ -54,6 +57,32 @@ TEST_F(PlayTest, ATapOrASwipeDropsTreePandasOntoTheGround)
     ASSERT_TRUE(framesUntil([&] { return countOf(CHARA_STAT_B) == 3; }, 100));
     EXPECT_EQ(textOf(hud().header, "num_text"), "0");
     EXPECT_EQ(stm().money(), 0);
+}
+
+TEST_F(PlayTest, DroppedPandasRollThenWalkAndDozeAndAHeapOfThemSpreadsOut)
+{
+    play(quietSave().inTree(0, 0).inTree(0, 1).inTree(0, 2).inTree(0, 3));
+    for (const DisplayObject* panda : shown("PandaA"))
+        tap(centreOf(*panda));
+    std::set<ActStat> seen;
+    const auto watch = [&](int count) {
+        for (; count > 0; --count) {
+            frames();
+            for (DisplayObject* panda : shown("PandaB"))
+                seen.insert(dynamic_cast<PandaB&>(*panda).actStat());
+        }
+    };
+    watch(100);
+    const auto pandas = lineUp({120, 760}, 3);
+    ASSERT_EQ(pandas.size(), 4U);
+    watch(framesIn(180));
+
+    for (const ActStat act : {ACT_STAT_KORON_END, ACT_STAT_WALK, ACT_STAT_SLEEPY1})
+        EXPECT_TRUE(seen.contains(act)) << act;
+    for (const DisplayObject* panda : pandas) {
+        for (const DisplayObject* other : pandas)
+            EXPECT_EQ(isWithin(other->position() - panda->position(), 15), other == panda);
+    }
 }
 
 TEST_F(PlayTest, ACarriedBunchHoldsTwoToAPandaAndPaysEachSpeciesItsCoins)

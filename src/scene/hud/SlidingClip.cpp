@@ -15,8 +15,8 @@ SlidingClip::SlidingClip(std::string_view layout, Axis axis) : Clip(layout), axi
 void SlidingClip::initSlide(Main& main, double closedPlace)
 {
     main_ = &main;
-    openedPlace_ = toInt(place());
-    closedPlace_ = toInt(closedPlace);
+    openedStd = toInt(place());
+    closedStd = toInt(closedPlace);
     call_closed();
 }
 
@@ -34,9 +34,9 @@ void SlidingClip::_close()
 
 void SlidingClip::play_loop()
 {
-    if (stat_ == STAT_OPENING && glideTo(openedPlace_))
+    if (stat_ == STAT_OPENING && glideTo(openedStd))
         stat_ = STAT_OPENED;
-    else if (stat_ == STAT_CLOSING && glideTo(closedPlace_))
+    else if (stat_ == STAT_CLOSING && glideTo(closedStd))
         call_closed();
 }
 
@@ -57,7 +57,7 @@ bool SlidingClip::glideTo(int target)
 void SlidingClip::call_closed()
 {
     stat_ = STAT_CLOSED;
-    setPlace(closedPlace_);
+    setPlace(closedStd);
     hide();
 }
 

@@ -38,8 +38,9 @@ private:
     const Axis axis_;
     Main* main_ = nullptr;
     Stat stat_ = STAT_CLOSED;
-    int openedPlace_ = 0;
-    int closedPlace_ = 0;
+    // The open and the closed place: an x or a y, as the axis says.
+    int openedStd = 0;
+    int closedStd = 0;
 };
 
 } // namespace lunvasso

@@ -3,16 +3,17 @@
 namespace lunvasso {
 
 TwoDigits::TwoDigits(const Container& holder)
-    : digit0(holder.child<Clip>("digit0")), digit1(holder.child<Clip>("digit1")),
-      unitsX_(digit0.x())
+    : digit0(holder.child<Clip>("digit0")),
+      digit1(holder.child<Clip>("digit1")), digitStdPointArray{digit0.position(), digit1.position()}
 {
 }
 
 void TwoDigits::show(int number)
 {
     const bool hasTens = number >= 10;
+    const auto& [units, tens] = digitStdPointArray;
     digit0.holdAt(number % 10 + 1);
-    digit0.setX(hasTens ? unitsX_ : (unitsX_ + digit1.x()) / 2);
+    digit0.setX(hasTens ? units.x : (units.x + tens.x) / 2);
     digit0.show();
     digit1.holdAt(number / 10 % 10 + 1);
     digit1.setVisible(hasTens);
@@ -20,7 +21,7 @@ void TwoDigits::show(int number)
 
 void TwoDigits::hide()
 {
-    digit0.setX(unitsX_);
+    digit0.setPosition(digitStdPointArray[0]);
     digit0.hide();
     digit1.hide();
 }

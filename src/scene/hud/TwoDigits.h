@@ -2,6 +2,8 @@
 
 #include "runtime/display/Clip.h"
 
+#include <array>
+
 namespace lunvasso {
 
 /// Shows a number below 100 with the clips `digit0` (units) and `digit1` (tens) of a layout, each
@@ -16,7 +18,7 @@ public:
 private:
     Clip& digit0;
     Clip& digit1;
-    const double unitsX_;
+    const std::array<Point, 2> digitStdPointArray; ///< Where the layout has them.
 };
 
 } // namespace lunvasso

@@ -53,20 +53,21 @@ void Carrying::play_loop()
     DepthSort::sortY(charaStickVector, scene);
 }
 
-bool Carrying::isCarrying() const
+void Carrying::_remove()
 {
-    return charaDrag_mc._isActive();
+    tearDownAll(charaStickVector);
 }
 
 bool Carrying::startCharaDrag(int id, int x, int y)
 {
     if (isCarrying() || !isRegistered(id))
         return false;
+    charaDragFlg = true;
     charaDrag_mc.setPosition(pointAt(x, y));
     charaDrag_mc._set(id);
     playSE(SoundMaster::SE_Tsumami);
     main.cdm->updateCharaData(id, CharaStat::CHARA_STAT_TSUMAMI);
-    loads_ = {{id, 0}};
+    charaStickTargetNum = {{id, 0}};
     return true;
 }
 
@@ -83,6 +84,7 @@ bool Carrying::endCharaDrag()
     } else {
         main.cdm->deleteCharaData(id);
     }
+    charaDragFlg = false;
     charaDrag_mc._del();
     for (PandaStick* panda : charaStickVector) {
         if (panda->getStickTarget() == &charaDrag_mc)
@@ -121,18 +123,25 @@ bool Carrying::catchWith(const PandaRole& carrier)
 
 bool Carrying::startCharaStick(int id, int x, int y, const PandaRole& carrier)
 {
-    const auto load = loads_.find(carrier.id()); // None for a straggler from an earlier carry.
-    if (!isRegistered(id) || load == loads_.end() || load->second >= CHARA_STICK_TARGET_NUM_MAX)
+    // A straggler from an earlier carry is not listed, and carries nothing.
+    const auto load = charaStickTargetNum.find(carrier.id());
+    if (!isRegistered(id) || load == charaStickTargetNum.end() ||
+        load->second >= CHARA_STICK_TARGET_NUM_MAX)
         return false;
-    PandaStick* panda = firstFree(charaStickVector);
+    PandaStick* panda = getDeactiveStickChara();
     if (!panda)
         return false;
     panda->setPosition(pointAt(x, y));
     panda->_set(id, carrier);
     ++load->second;
-    loads_[id] = 0;
+    charaStickTargetNum[id] = 0;
     main.cdm->updateCharaData(id, CharaStat::CHARA_STAT_STICK, CharaData::NO_MARKAR, touched);
     return true;
+}
+
+PandaStick* Carrying::getDeactiveStickChara() const
+{
+    return firstFree(charaStickVector);
 }
 
 bool Carrying::isDueForBox(const PandaStick& panda) const

@@ -23,12 +23,13 @@ public:
 
     void _init();
     void play_loop();
+    void _remove();
 
     /// False when one is carried already, or this one's species has not been registered yet.
     bool startCharaDrag(int id, int x, int y);
     /// False when nothing was carried.
     bool endCharaDrag();
-    bool isCarrying() const;
+    bool isCarrying() const { return charaDragFlg; }
 
     PandaTsumami& charaDrag_mc;
     // The carried panda stays within these.
@@ -42,12 +43,14 @@ private:
     void catchOnePanda();
     bool catchWith(const PandaRole& carrier);
     bool startCharaStick(int id, int x, int y, const PandaRole& carrier);
+    PandaStick* getDeactiveStickChara() const;
     bool isDueForBox(const PandaStick& panda) const;
     bool isRegistered(int id) const;
 
+    bool charaDragFlg = false;
     ActorPool<PandaStick> charaStickVector;
     /// For each panda of the present carry, by id: how many cling to it.
-    std::map<int, int> loads_;
+    std::map<int, int> charaStickTargetNum;
 };
 
 } // namespace lunvasso

@@ -22,6 +22,11 @@ void Earnings::play_loop()
     stackNumbers();
 }
 
+void Earnings::_remove()
+{
+    tearDownAll(moneyEffVector);
+}
+
 double Earnings::worthOf(int charaType) const
 {
     return pro.getCharaPoint(charaType, stm.getCharaLv(charaType));
@@ -48,13 +53,20 @@ void Earnings::dispMoneyEffect(double amount, int x, int y)
 {
     if (amount == 0)
         return;
-    MoneyEffect& number = firstFreeElseOldest(moneyEffVector);
-    if (number._isActive())
-        number._del();
+    MoneyEffect& number = getDeactiveMoneyEff();
     number._set(amount, x, y);
     number.setX(std::min(number.x(), main.stdX + main.displayWidth - number.width()));
     moneyEffDispVector.push_back(&number);
     playSE(SoundMaster::SE_Coin);
+}
+
+/// When all are shown, the oldest makes way.
+MoneyEffect& Earnings::getDeactiveMoneyEff()
+{
+    MoneyEffect& number = firstFreeElseOldest(moneyEffVector);
+    if (number._isActive())
+        number._del();
+    return number;
 }
 
 void Earnings::call_delMoneyEffect(const MoneyEffect& effect)

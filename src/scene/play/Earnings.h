@@ -17,6 +17,7 @@ public:
 
     void _init();
     void play_loop();
+    void _remove();
 
     /// What one panda of the species is worth at its star level.
     double worthOf(int charaType) const;
@@ -27,6 +28,7 @@ public:
     void call_delMoneyEffect(const MoneyEffect& effect);
 
 private:
+    MoneyEffect& getDeactiveMoneyEff();
     void stackNumbers();
 
     ActorPool<MoneyEffect> moneyEffVector;

@@ -24,9 +24,19 @@ void FallingPandas::play_loop()
     stepAll(charaFallVector);
 }
 
+void FallingPandas::_remove()
+{
+    tearDownAll(charaFallVector);
+}
+
+PandaFall* FallingPandas::getDeactiveFallChara() const
+{
+    return firstFree(charaFallVector);
+}
+
 bool FallingPandas::startCharaFall(int id, int x, int y)
 {
-    PandaFall* panda = firstFree(charaFallVector);
+    PandaFall* panda = getDeactiveFallChara();
     if (!panda)
         return false;
     const CharaField2& ground = scene.charaField2;

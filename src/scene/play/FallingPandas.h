@@ -16,6 +16,7 @@ public:
 
     void _init();
     void play_loop();
+    void _remove();
 
     /// False when too many are falling already.
     bool startCharaFall(int id, int x, int y);
@@ -23,6 +24,8 @@ public:
     void call_endCharaFall(int id, int x, int y);
 
 private:
+    PandaFall* getDeactiveFallChara() const;
+
     ActorPool<PandaFall> charaFallVector;
 };
 

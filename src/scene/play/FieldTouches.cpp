@@ -18,8 +18,8 @@ void FieldTouches::_start()
     listeners_.push_back(
         area.on(PointerEvent::move, [this](const PointerEvent& event) { _tapMove(event.stage); }));
     // On the stage, so that a panda is also let go over a dialog, a bar or the banner.
-    listeners_.push_back(
-        runtime().stage().on(PointerEvent::release, [this](const PointerEvent&) { _tapUp(); }));
+    listeners_.push_back(runtime().stage().on(PointerEvent::release,
+                                              [this](const PointerEvent&) { _sceneMouseUp(); }));
 }
 
 void FieldTouches::_tapDown(Point touch)

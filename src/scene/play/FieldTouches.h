@@ -19,6 +19,7 @@ private:
     void _tapDown(Point touch);
     void _tapMove(Point touch);
     void _tapUp();
+    void _sceneMouseUp() { _tapUp(); }
 
     std::vector<Subscription> listeners_;
     bool _tapDownFlg = false;

@@ -72,14 +72,16 @@ void RewardVideos::_adMovie_btn_fever()
 
 void RewardVideos::askForFever()
 {
-    if (main.adManager->ferverTimesTotal < freeFevers)
+    if (main.adManager->ferverTimesTotal < freeFevers) {
         scene.fever.makeDue();
-    else if (isFirstViewTipsFerver())
+    } else if (isFirstViewTipsFerver()) {
         scene.dialogs.openAdMoviePop(scene.hud.header.adMovie_btn);
-    else if (feverCooldownLeft() > 0)
-        apologise(coolingDownTip);
-    else
+    } else if (feverCooldownLeft() > 0) {
+        setRewardTimeNoEndTips();
+        scene.openAdMovieFailPop();
+    } else {
         playOrApologise(&RewardVideos::onFerverAdReward);
+    }
 }
 
 void RewardVideos::_adMovie_btn_sasa()
@@ -95,8 +97,10 @@ void RewardVideos::_adMovie_btn_sasa()
 
 void RewardVideos::playOrApologise(void (RewardVideos::*reward)(bool))
 {
-    if (!playVideoReward({scene, [this, reward](bool viewed) { (this->*reward)(viewed); }}))
-        apologise(notReadyTip);
+    if (playVideoReward({scene, std::bind_front(reward, this)}))
+        return;
+    setRewardFaildTipFailed();
+    scene.openAdMovieFailPop();
 }
 
 bool RewardVideos::playVideoReward(LateCallback<bool> onViewed)
@@ -104,9 +108,8 @@ bool RewardVideos::playVideoReward(LateCallback<bool> onViewed)
     VideoRewardsPlus& service = *main.videoRewards;
     if (service.inPlayingVideo() || !service.isAdAvailable())
         return false;
-    const LateCallback<> _rewardFailEnd{scene, [this] { apologise(closedEarlyTip); }};
-    const LateCallback<> _rewardAdPlayFail{scene, [this] { apologise(playFailedTip); }};
-    service.playAd(std::move(onViewed), _rewardFailEnd, _rewardAdPlayFail);
+    service.playAd(std::move(onViewed), LateCallback<>{scene, [this] { _rewardFailEnd(); }},
+                   LateCallback<>{scene, [this] { _rewardAdPlayFail(); }});
     return true;
 }
 
@@ -133,9 +136,20 @@ void RewardVideos::setRewardFaildTipFailed()
     scene.dialogs.setFailureTip(notReadyTip);
 }
 
-void RewardVideos::apologise(std::string_view tip)
+void RewardVideos::setRewardTimeNoEndTips()
 {
-    scene.dialogs.setFailureTip(tip);
+    scene.dialogs.setFailureTip(coolingDownTip);
+}
+
+void RewardVideos::_rewardFailEnd()
+{
+    scene.dialogs.setFailureTip(closedEarlyTip);
+    scene.openAdMovieFailPop();
+}
+
+void RewardVideos::_rewardAdPlayFail()
+{
+    scene.dialogs.setFailureTip(playFailedTip);
     scene.openAdMovieFailPop();
 }
 

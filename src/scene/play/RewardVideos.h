@@ -20,8 +20,9 @@ public:
     bool playVideoReward(LateCallback<bool> onViewed);
     void onFerverAdReward(bool viewed);
     void onSasaAdReawrd(bool viewed);
-    /// Puts "no video yet" into the failure dialog, without opening it.
+    // These two word the failure dialog without opening it: no video yet, and not so soon again.
     void setRewardFaildTipFailed();
+    void setRewardTimeNoEndTips();
 
     /// No fever video has been rewarded yet.
     static bool isFirstViewTipsFerver();
@@ -35,7 +36,8 @@ private:
     void _adMovie_btn_sasa();
     void askForFever();
     void playOrApologise(void (RewardVideos::*reward)(bool));
-    void apologise(std::string_view tip);
+    void _rewardFailEnd();
+    void _rewardAdPlayFail();
 };
 
 } // namespace lunvasso

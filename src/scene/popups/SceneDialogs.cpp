@@ -239,13 +239,18 @@ void SceneDialogs::openFeverResult(int charaNum, double points)
     openPopUp(popups_->feverResultPop);
 }
 
+void SceneDialogs::openAdMoviePop()
+{
+    openPopUp(popups_->adMoviePop);
+}
+
 void SceneDialogs::openAdMoviePop(const DisplayObject& button)
 {
     AdMoviePop& dialog = popups_->adMoviePop;
     const Point start = button.boundsIn(scene).centre();
     dialog.setStartPos(toInt(start.x), toInt(start.y));
     dialog.setFerverShow(&button == &scene.hud.header.adMovie_btn);
-    openPopUp(dialog);
+    openAdMoviePop();
 }
 
 void SceneDialogs::setFailureTip(std::string_view tip)
@@ -270,6 +275,11 @@ void SceneDialogs::openHelpPop()
     openPopUp(popups_->helpPop);
 }
 
+void SceneDialogs::openAnkePop()
+{
+    openPopUp(popups_->ankePop);
+}
+
 void SceneDialogs::openReviewPop()
 {
     openPopUp(popups_->reviewPop);
@@ -278,6 +288,16 @@ void SceneDialogs::openReviewPop()
 void SceneDialogs::openThanksPop()
 {
     openPopUp(popups_->thanksPop);
+}
+
+void SceneDialogs::openItemNumUpPop()
+{
+    openPopUp(popups_->itemNumUpPop);
+}
+
+void SceneDialogs::openEndKakuninPop()
+{
+    openPopUp(popups_->endKakuninPop);
 }
 
 void SceneDialogs::openCameraPop(ImagePtr photo)
@@ -338,14 +358,14 @@ void SceneDialogs::afterTitle()
 void SceneDialogs::afterGreenLvUp()
 {
     if (pro.getItemPutableNum(stm.greenLv() - 1) < pro.getItemPutableNum(stm.greenLv()))
-        openPopUp(popups_->itemNumUpPop);
+        openItemNumUpPop();
     askForOpinionIfDue();
 }
 
 void SceneDialogs::askForOpinionIfDue()
 {
     if (checkAnke())
-        openPopUp(popups_->ankePop);
+        openAnkePop();
     else if (checkReview())
         openReviewPop();
 }
@@ -353,7 +373,7 @@ void SceneDialogs::askForOpinionIfDue()
 void SceneDialogs::announceEndIfDue()
 {
     if (!stm.endKakuninFlg() && stm.greenLv() >= pro.greenLvMax())
-        openPopUp(popups_->endKakuninPop);
+        openEndKakuninPop();
 }
 
 /// Each time that the questionnaire is due, the attribution service hears of it.

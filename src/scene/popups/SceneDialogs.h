@@ -39,16 +39,23 @@ public:
     void openShinshuReleasePop(int charaType);
     void openCharaLvUpPop(int charaType);
     void openFeverResult(int charaNum, double points);
+    /// Offers what it offered last, from the same place.
+    void openAdMoviePop();
     /// Offers the reward of the video button from which it grows.
     void openAdMoviePop(const DisplayObject& button);
     void setFailureTip(std::string_view tip);
     void openAdMovieFailPop();
     void openAdMovieHelpPop();
     void openHelpPop();
+    void openAnkePop();
     void openReviewPop();
     void openThanksPop();
+    void openItemNumUpPop();
+    void openEndKakuninPop();
     void openCameraPop(ImagePtr photo);
     void openTitlePop();
+    /// Opens the end notice for a player at the top green level who has not answered it yet.
+    void announceEndIfDue();
 
     void closePopUp(PopUp& dialog);
     void call_popupClosed(PopUp& dialog);
@@ -66,7 +73,6 @@ private:
     void afterTitle();
     void afterGreenLvUp();
     void askForOpinionIfDue();
-    void announceEndIfDue();
     bool checkAnke() const;
     bool checkReview() const;
     void checkYokokuNewChara();

@@ -77,6 +77,12 @@ void FeverTime::stepPointEffects()
     stepAll(feverPointEffVector);
 }
 
+void FeverTime::_remove()
+{
+    baloon_mc._remove();
+    tearDownAll(feverPointEffVector);
+}
+
 void FeverTime::makeDue()
 {
     stm.setLastFeverTime(dueMark);

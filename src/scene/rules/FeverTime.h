@@ -28,6 +28,7 @@ public:
     /// The fever's rule, on the frames on which the time rules run.
     void play_loop();
     void stepPointEffects();
+    void _remove();
 
     FeverStat feverStat() const { return _feverStat; }
     /// The balloon comes as soon as it can, also after a restart.

@@ -96,7 +96,8 @@ void TimeRules::sproutSasa()
     const bool firstFrame = sasaPutCnt.limit() == 0;
     if (!firstFrame)
         scene.charaField2.ikuseiSasa();
-    sasaPutCnt.restart(MyUtil::xGetRandom(SASAPUT_CNT_RANDOM_MIN, SASAPUT_CNT_RANDOM_MAX));
+    const int sasaPutCntMax = MyUtil::xGetRandom(SASAPUT_CNT_RANDOM_MIN, SASAPUT_CNT_RANDOM_MAX);
+    sasaPutCnt.restart(sasaPutCntMax);
 }
 
 } // namespace lunvasso
