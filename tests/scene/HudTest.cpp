@@ -208,7 +208,7 @@ TEST_F(HudTest, TheKoalasVoiceLastsOnlyWhileItsSpeechIsBeingWritten)
 
 TEST_F(HudTest, TheHiddenMoreGamesButtonWouldOpenThePageAndRememberTheNumber)
 {
-    options.settings["remote"]["getmoregames"] = "7";
+    options.settings["remote"] = Value::Object{{"getmoregames", "7"}};
     play(quietSave());
     DisplayObject& button = hud().header.child("jisha_btn");
     EXPECT_FALSE(button.isVisible() || hud().header.child("reddot").isVisible());
