@@ -123,10 +123,10 @@ void FeverTime::startFever()
     scene.hud.closeAll();
 }
 
-/// The sky behind the forest and the lights in front of it.
+/// The sky behind the forest, the floor under the pandas' feet and the lights in front of them.
 void FeverTime::playDecor(std::string_view label)
 {
-    for (const char* layer : {"fever_sky", "fever_lights"})
+    for (const char* layer : {"fever_sky", "charaField2/fever_floor", "fever_lights"})
         scene.child<Clip>(layer).playFrom(label);
 }
 
