@@ -26,6 +26,22 @@ TEST_F(TimelineTest, AClipStartedAtFrameTwoIsAtTenForTheListenersOfTheEighthFram
     EXPECT_EQ(clip.frame(), 18);
 }
 
+TEST_F(TimelineTest, AClipPlaysInABranchThatHasLongBeenStill)
+{
+    useClips(R"(<clip class="A" frames="18"/>)");
+    Clip& branch = stage().addNew<Clip>().addNew<Clip>();
+    frames(3);
+    Clip& clip = branch.addChild(library().make("A"));
+    frames(2);
+    EXPECT_EQ(clip.frame(), 3);
+
+    clip.hold();
+    frames(3);
+    clip.play();
+    frames(2);
+    EXPECT_EQ(clip.frame(), 5);
+}
+
 TEST_F(TimelineTest, ActionsRunWhenTheirFrameIsEnteredByPlayingOrByAJump)
 {
     useClips(R"(<clip class="A" frames="9">

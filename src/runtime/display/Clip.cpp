@@ -77,9 +77,15 @@ void Clip::collectPlaying(std::vector<std::shared_ptr<Clip>>& clips)
     Container::collectPlaying(clips);
 }
 
+void Clip::play()
+{
+    playing_ = true;
+    wake();
+}
+
 void Clip::jump(int frame, bool playing)
 {
-    playing_ = playing;
+    playing ? play() : hold();
     dueToAdvance_ = false;
     frame = std::clamp(frame, 1, frameCount());
     if (frame != frame_)

@@ -40,7 +40,7 @@ public:
     void playFrom(std::string_view label) { jump(frameOf(label), true); }
     void holdAt(int frame) { jump(frame, false); }
     void holdAt(std::string_view label) { jump(frameOf(label), false); }
-    void play() { playing_ = true; }
+    void play();
     void hold() { playing_ = false; }
 
     /// The motion of that name that the clip's class declares. Throws if there is none.

@@ -27,6 +27,8 @@ void Container::addChildAt(std::shared_ptr<DisplayObject> child, int index)
         throw std::logic_error(origin() + " cannot hold itself");
     child->removeFromParent();
     child->parent_ = this;
+    if (child->awake_)
+        wake();
     children_.insert(children_.begin() + std::clamp(index, 0, childCount()), std::move(child));
 }
 
@@ -136,8 +138,13 @@ DisplayObject::Pick Container::pickContent(Point local, Point stagePoint)
 
 void Container::collectPlaying(std::vector<std::shared_ptr<Clip>>& clips)
 {
-    for (const auto& child : children_)
+    for (const auto& child : children_) {
+        if (!child->awake_)
+            continue;
+        const auto foundBefore = clips.size();
         child->collectPlaying(clips);
+        child->awake_ = clips.size() > foundBefore;
+    }
 }
 
 } // namespace lunvasso

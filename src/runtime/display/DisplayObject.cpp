@@ -30,6 +30,12 @@ bool DisplayObject::isBelow(const DisplayObject& ancestor) const
     return parent_ && (parent_ == &ancestor || parent_->isBelow(ancestor));
 }
 
+void DisplayObject::wake()
+{
+    for (DisplayObject* object = this; object && !object->awake_; object = object->parent_)
+        object->awake_ = true;
+}
+
 bool DisplayObject::isOnStage() const
 {
     const Stage& stage = runtime().stage();

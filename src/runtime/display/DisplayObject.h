@@ -128,6 +128,8 @@ protected:
     virtual void paintContent(const Brush& brush) const = 0;
     virtual Pick pickContent(Point local, Point stagePoint) = 0;
     virtual void collectPlaying(std::vector<std::shared_ptr<Clip>>& /*clips*/) {}
+    /// Has the next search for playing clips come to this object.
+    void wake();
 
 private:
     friend class Container;
@@ -144,6 +146,8 @@ private:
     bool visible_ = true;
     bool deaf_ = false;
     bool placedByCode_ = false;
+    /// False once no clip was found playing at or below it. Most of the tree is asleep like that.
+    bool awake_ = true;
     int maskedCount_ = 0; ///< How many objects have this one as their mask.
     Matrix matrix_;
     ColorTransform color_;
