@@ -17,6 +17,7 @@ using testing::Contains;
 constexpr int speciesCount = 27;
 constexpr int topGreenLv = 9;
 constexpr int releasesPerVisit = 3;
+constexpr int looksPerDay = 120;
 constexpr double hour = 3600;
 
 /// One game from its first launch to its happy end, in chapters. Nothing here sets the game's
@@ -88,12 +89,17 @@ protected:
         EXPECT_TRUE(state().endKakuninFlg());
     }
 
+    /// Mostly as an idler does, which takes the fewest frames: the trees fill during each absence.
     void collectThirtyThousand()
     {
-        for (int visits = 0; state().totalCharaNum() < Pro::TOTAL_PANDA_NUM; ++visits) {
-            ASSERT_LT(visits, 200) << "only " << state().totalCharaNum() << " pandas";
-            if (visits % 25 == 24)
-                comeBackNextDay();
+        const auto isDone = [&] { return state().totalCharaNum() >= Pro::TOTAL_PANDA_NUM; };
+        for (int days = 0; !isDone(); ++days) {
+            ASSERT_LT(days, 20) << "only " << state().totalCharaNum() << " pandas";
+            comeBackNextDay();
+            for (int looks = 0; looks < looksPerDay && !isDone(); ++looks) {
+                player().stayAway(hour / 10);
+                player().sweepForest(rules().getToujouNumMax(topGreenLv));
+            }
             visit();
         }
     }
