@@ -143,17 +143,19 @@ void Player::sweepForest(int frames)
     for (; frames > 0; --frames) {
         answerDialogs();
         if (const PandaA* panda = scene().charaField().getActiveChara())
-            host_.tap(centreOf(*panda));
+            swipeOver(*panda);
         host_.runFrames(1);
     }
     answerDialogs();
 }
 
-/// The finger comes down in the sky, where it can neither pick a panda up nor open the menu.
+/// The finger comes down at the edge of the ground, far from the trees, the buttons and the box,
+/// which would open the menu. A panda that it picks up there ends in the box all the same.
 void Player::swipeOver(const DisplayObject& panda)
 {
+    const CharaField2& ground = scene().charaField2;
     const Point end = centreOf(panda);
-    host_.press({middle.x, scene().hud.header.stageBounds().bottom()});
+    host_.press({ground.AREA_LEFT() + 1.0, ground.mainPanda_mc.y()});
     host_.move(end);
     host_.release(end);
 }
