@@ -1,6 +1,8 @@
 #include "field/forest/CharaField.h"
+#include "field/ground/CharaField2.h"
 #include "game/Player.h"
 #include "scene/TitleScene.h"
+#include "scene/hud/Footer.h"
 #include "scene/hud/TextBoard.h"
 #include "shell/SceneController.h"
 #include "state/Pro.h"
@@ -16,6 +18,7 @@ namespace {
 /// first scene waits for.
 constexpr double windowScale = 0.5;
 constexpr std::chrono::seconds patience{120};
+constexpr int groundSpacing = 50; ///< Less than a panda's height.
 
 /// The game as it is shipped, in a window, under a real mouse. Where things are is learned from a
 /// second game without a window; how far the first has come, from its pixels and from its save.
@@ -40,6 +43,17 @@ protected:
         Player(host()).enterForest();
         for (const DisplayObject* panda : visibleIn(scene(), "PandaA"))
             perches.push_back(centreOf(*panda));
+        EXPECT_TRUE(framesUntil([&] { return scene().hud.footer._isActive(); }));
+        bambooButton = centreOf(scene().hud.footer.sasa_mc);
+        const CharaField2& ground = scene().charaField2;
+        const Rect box = ground.mainPanda_mc.stageBounds();
+        for (int y = ground.AREA_TOP(); y < ground.AREA_BOTTOM() - groundSpacing;
+             y += groundSpacing) {
+            for (const Point perch : perches) {
+                if (const Point spot{perch.x, 1.0 * y}; !box.contains(spot))
+                    belowPerches.push_back(spot);
+            }
+        }
     }
 
     /// Clicks on the points in turn until the condition holds: one that comes early is harmless.
@@ -68,9 +82,10 @@ protected:
 
     VirtualDesktop desktop;
     TemporaryFolder saves;
-    Point koala, board, boardMargin;
+    Point koala, board, boardMargin, bambooButton;
     Color boardColor = 0;
     std::vector<Point> perches;
+    std::vector<Point> belowPerches; ///< On the ground, clear of the box, which opens the menu.
 
 private:
     TitleScene& scene()
@@ -100,6 +115,23 @@ TEST_F(RealWindowTest, TheMouseLeadsThroughTheTutorialsFirstPages)
 
     desktop.closeWindow();
     EXPECT_EQ(program.finish(), 0) << program.errors();
+}
+
+TEST_F(RealWindowTest, TheMouseFeedsTheForestAndBringsPandasToTheBox)
+{
+    PreparedSave().money(0).inTree(0, 0).inTree(0, 1).writeTo(saves.path());
+    ChildProcess program({gameProgram(), "--data-dir", saves.path(), "--screen", "320x560"},
+                         desktop.environment());
+    desktop.findWindow();
+
+    ASSERT_TRUE(clickUntil({bambooButton}, [&] { return saved().toujouPoint > 0; }));
+    std::vector<Point> treesAndGround = perches;
+    treesAndGround.insert(treesAndGround.end(), belowPerches.begin(), belowPerches.end());
+    ASSERT_TRUE(clickUntil(treesAndGround, [&] { return saved().totalCharaNum > 0; }));
+
+    desktop.closeWindow();
+    EXPECT_EQ(program.finish(), 0) << program.errors();
+    EXPECT_EQ(saved().money, saved().totalCharaNum * game().pro->getCharaPoint(0, 0));
 }
 
 } // namespace

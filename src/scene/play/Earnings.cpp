@@ -78,8 +78,8 @@ void Earnings::call_delMoneyEffect(const MoneyEffect& effect)
 void Earnings::stackNumbers()
 {
     const MoneyEffect* newer = nullptr;
-    for (auto next = moneyEffDispVector.rbegin(); next != moneyEffDispVector.rend(); ++next) {
-        MoneyEffect& number = **next;
+    for (auto index = std::ssize(moneyEffDispVector) - 1; index >= 0; --index) {
+        MoneyEffect& number = *moneyEffDispVector[index];
         if (newer)
             number.setY(std::min(number.y(), newer->y() - newer->height()));
         if (number.y() <= MONEY_EFF_FADEOUT_Y)
