@@ -1,6 +1,5 @@
 #include "game/RandomPlayer.h"
 #include "host/storage/DiskFileSystem.h"
-#include "shell/SceneController.h"
 #include "state/StatusManager.h"
 #include "state/store/Amf3.h"
 #include "state/store/StoreAlert.h"

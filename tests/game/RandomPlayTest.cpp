@@ -1,5 +1,4 @@
 #include "game/RandomPlayer.h"
-#include "runtime/machine/Clock.h"
 #include "state/StatusManager.h"
 
 #include <gmock/gmock.h>

@@ -3,7 +3,6 @@
 #include "dialogs/PopUp.h"
 #include "field/forest/CharaField.h"
 #include "field/ground/CharaField2.h"
-#include "runtime/machine/Clock.h"
 #include "scene/TitleScene.h"
 #include "scene/hud/Footer.h"
 #include "scene/hud/Header.h"
@@ -12,6 +11,7 @@
 #include "shell/SceneController.h"
 #include "state/Pro.h"
 #include "state/StatusManager.h"
+#include "support/Looking.h"
 
 #include <cstdlib>
 
@@ -230,7 +230,7 @@ std::vector<RandomPlayer::Target> RandomPlayer::reachableControls()
     std::vector<Target> found;
     forShown(stage(), [&](const DisplayObject& object) {
         if (object.name().ends_with("_btn") || game().myClickManager->hitCheck(object)) {
-            const Point point = whole(object.stageBounds().centre());
+            const Point point = whole(centreOf(object));
             const DisplayObject* hit = screen.contains(point) ? &stage().targetAt(point) : nullptr;
             if (hit && (hit == &object || hit->isBelow(object)))
                 found.push_back({&object, point});
@@ -251,9 +251,9 @@ std::vector<Point> RandomPlayer::thingsOnField()
         constexpr std::array<std::string_view, 4> others{"mainPanda_mc", "goldPanda_mc", "koara_mc",
                                                          "baloon_mc"};
         if (isPanda(object))
-            pandas.push_back(object.stageBounds().centre());
+            pandas.push_back(centreOf(object));
         else if (std::ranges::count(others, object.name()) > 0)
-            points.push_back(object.stageBounds().centre());
+            points.push_back(centreOf(object));
         return object.parent() == scene;
     });
     for (int count = 0; count < 4 && !pandas.empty(); ++count)
@@ -390,7 +390,7 @@ void RandomPlayer::stepTowardField()
     if (!scene) {
         click(Rect{0, 0, Stage::size.width, Stage::size.height}.centre());
     } else if (!scene->tutorial.hasEnded() && dialogsUp(*scene).empty()) {
-        click(scene->charaField().koara_mc.stageBounds().centre());
+        click(centreOf(scene->charaField().koara_mc));
         collectPanda();
     }
 }
@@ -408,23 +408,19 @@ void RandomPlayer::collectPanda()
 std::optional<Point> RandomPlayer::centreOfFirst(std::string_view className)
 {
     const TitleScene* scene = gameScene();
-    std::optional<Point> found;
     if (!scene)
-        return found;
-    forShown(*scene, [&](const DisplayObject& object) {
-        if (!found && object.className() == className) {
-            const Point point = whole(object.stageBounds().centre());
-            if (&stage().targetAt(point) == &scene->tapArea_mc)
-                found = point;
-        }
-        return object.parent() == scene;
-    });
-    return found;
+        return std::nullopt;
+    for (const DisplayObject* object : visibleIn(*scene, className)) {
+        const Point point = whole(centreOf(*object));
+        if (&stage().targetAt(point) == &scene->tapArea_mc)
+            return point;
+    }
+    return std::nullopt;
 }
 
 void RandomPlayer::pressBox()
 {
-    click(gameScene()->charaField2.mainPanda_mc.stageBounds().centre());
+    click(centreOf(gameScene()->charaField2.mainPanda_mc));
 }
 
 std::string RandomPlayer::whereabouts()
