@@ -1,11 +1,13 @@
 #include "ads/AdManager.h"
 #include "game/Player.h"
+#include "host/storage/DiskFileSystem.h"
 #include "scene/TitleScene.h"
 #include "shell/SceneController.h"
 #include "state/CharaDataManager.h"
 #include "state/Pro.h"
 #include "state/StatusManager.h"
 #include "support/GameTest.h"
+#include "support/MemoryFiles.h"
 
 #include <gmock/gmock.h>
 
@@ -133,6 +135,23 @@ protected:
         EXPECT_EQ(progress(), before);
     }
 
+    /// For the long haul, whose tens of thousands of saves would mostly wait for the disk.
+    void moveDataFolderIntoMemory()
+    {
+        const auto before = progress();
+        host().quit();
+        stop();
+        substitutes.files = std::make_shared<MemoryFiles>();
+        const std::filesystem::path& folder = dataFolder.path();
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
+            if (entry.is_regular_file())
+                substitutes.files->write(entry.path().lexically_relative(folder), readFile(entry));
+        }
+        restart();
+        player().enterForest();
+        EXPECT_EQ(progress(), before);
+    }
+
     void comeBackNextDay()
     {
         player().gatherPandas();
@@ -209,6 +228,7 @@ TEST_F(PlaythroughTest, FromTheFirstLaunchToTheWonBattle)
     EXPECT_FALSE(player().fightKoalas());
     EXPECT_FALSE(state().gameClearFlg());
 
+    moveDataFolderIntoMemory();
     ASSERT_NO_FATAL_FAILURE(collectThirtyThousand());
     expectCompleteCollection();
     player().pressEndButton();
