@@ -58,17 +58,6 @@ std::optional<Matrix> Matrix::inverse() const
                   (b * tx - a * ty) / determinant};
 }
 
-Matrix operator*(const Matrix& outer, const Matrix& inner)
-{
-    const Point origin = outer.map(Point{inner.tx, inner.ty});
-    return {outer.a * inner.a + outer.c * inner.b,
-            outer.b * inner.a + outer.d * inner.b,
-            outer.a * inner.c + outer.c * inner.d,
-            outer.b * inner.c + outer.d * inner.d,
-            origin.x,
-            origin.y};
-}
-
 Matrix Transform::toMatrix() const
 {
     Matrix matrix{scaleX, 0, 0, scaleY, 0, 0};

@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <fstream>
-#include <sstream>
 #include <utility>
 
 namespace lunvasso {
@@ -66,13 +65,14 @@ fs::path AssetFolder::locate()
 
 std::optional<std::string> AssetFolder::read(const std::string& path) const
 {
-    std::error_code ignored;
-    std::ifstream file(root_ / path, std::ios::binary);
-    if (!file || !fs::is_regular_file(root_ / path, ignored))
+    std::error_code notAFile;
+    const auto size = fs::file_size(root_ / path, notAFile);
+    if (notAFile)
         return std::nullopt;
-    std::ostringstream bytes;
-    bytes << file.rdbuf();
-    return std::move(bytes).str();
+    std::string bytes(size, '\0');
+    if (!std::ifstream(root_ / path, std::ios::binary).read(bytes.data(), std::ssize(bytes)))
+        return std::nullopt;
+    return bytes;
 }
 
 std::vector<std::string> AssetFolder::list(const std::string& folder) const
