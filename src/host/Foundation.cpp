@@ -9,6 +9,7 @@
 #include "host/storage/JsonStores.h"
 #include "runtime/Runtime.h"
 #include "runtime/display/Stage.h"
+#include "runtime/library/Library.h"
 
 namespace lunvasso {
 namespace {
@@ -98,6 +99,7 @@ void Foundation::draw(Runtime& runtime, const PixelView& target, Finish finish)
 {
     const Size screen{static_cast<double>(target.width), static_cast<double>(target.height)};
     runtime.stage().record(drawList_, screen);
+    renderer_.paintAhead(runtime.library().takeExpected(Stage::fitTo(screen)));
     renderer_.render(drawList_, target, finish);
 }
 

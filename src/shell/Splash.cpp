@@ -1,6 +1,7 @@
 #include "shell/Splash.h"
 
 #include "runtime/Runtime.h"
+#include "runtime/library/Library.h"
 #include "shell/Main.h"
 #include "shell/SceneController.h"
 
@@ -18,6 +19,9 @@ vx_splash::vx_splash(Main& root) : Clip("vx_splash"), main(root)
 
 void vx_splash::_start()
 {
+    library().expect("Loading");
+    library().expect(SceneClass::title);
+    library().expect("TitlePop");
     timer_ = runtime().timers.after(shownMs, [this] {
         _remove();
         main.sceneController->toScene(SceneClass::title);

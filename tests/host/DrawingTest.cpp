@@ -8,7 +8,8 @@ using testing::ThrowsMessage;
 
 using DrawingTest = RendererFixture;
 
-/// The geometry is read here and the pixels are made by librsvg, so each checks the other.
+/// Hit areas are worked out here and strokes and pixels by the rasteriser, so each checks the
+/// other.
 TEST_F(DrawingTest, BoundsAndHitAreaAgreeWithWhatIsPainted)
 {
     const std::vector<std::string> cases{
@@ -47,6 +48,42 @@ TEST_F(DrawingTest, BoundsAndHitAreaAgreeWithWhatIsPainted)
             }
         }
         EXPECT_EQ(disagreements, 0);
+    }
+}
+
+TEST_F(DrawingTest, PaintsAsSvgPrescribes)
+{
+    struct Case {
+        std::string elements;
+        std::vector<std::pair<int, Color>> colorsAlongRow50;
+    };
+    const std::string line = "<path stroke='#f00' stroke-width='20' d='M20 50h60' ";
+    const std::string square = "<rect x='20' y='20' width='60' height='60' ";
+    const std::string redToBlue =
+        "<stop offset='.4' stop-color='#f00'/><stop offset='60%' stop-color='#00f'/>";
+    const std::vector<Case> cases{
+        {line + "/>", {{15, ground}, {25, red}}},
+        {line + "stroke-linecap='square'/>", {{5, ground}, {15, red}}},
+        {line + "stroke-dasharray='10' stroke-dashoffset='5'/>",
+         {{22, red}, {30, ground}, {40, red}}},
+        {"<path stroke='#f00' stroke-width='20' stroke-linecap='round' d='M50 50h0'/>",
+         {{45, red}}},
+        {square + "fill='#00f' stroke='#f00' stroke-width='20'/>", {{25, red}, {35, blue}}},
+        {square + "fill='#00f' stroke='#f00' stroke-width='20' paint-order='stroke'/>",
+         {{15, red}, {25, blue}}},
+        {"<g color='#0f0' fill='currentColor'>" + square + "color='#00f'/></g>", {{50, blue}}},
+        {"<g fill='#fff' opacity='.2'>" + square + "/>" + square + "/></g>", {{50, 0x333333}}},
+        {"<g fill='#fff' fill-opacity='.5'>" + square + "/>" + square + "/></g>", {{50, 0xBFBFBF}}},
+        {"<linearGradient id='g'>" + redToBlue + "</linearGradient>" + square + "fill='url(#g)'/>",
+         {{42, red}, {58, blue}}},
+        {"<radialGradient id='g' gradientUnits='userSpaceOnUse' cx='30' cy='50' r='50'>" +
+             redToBlue + "</radialGradient>" + square + "fill='url(#g)'/>",
+         {{22, red}, {48, red}, {62, blue}}},
+    };
+    for (const auto& [elements, colors] : cases) {
+        render({{drawing(elements)}});
+        for (const auto& [x, color] : colors)
+            EXPECT_LE(distance(at(x, 50), color), 2) << elements << " at " << x;
     }
 }
 
@@ -92,14 +129,6 @@ TEST_F(DrawingTest, ACostumeRestylesAndReplaces)
     EXPECT_EQ(renderer.loadDrawing(rig, "paw", costume), renderer.loadDrawing(rig, "paw", ""));
 }
 
-TEST_F(DrawingTest, ATranslucentGroupIsPaintedWhenMirroredOrTurned)
-{
-    const auto art = drawing("<g opacity='0.2'><rect width='40' height='40' fill='#fff'/></g>");
-    render({{art, {-1, 0, 0, 1, 100, 0}}, {art, {0, -1, 1, 0, 200, 100}}}, Finish::Sharp);
-    EXPECT_EQ(at(80, 20), 0x333333U);
-    EXPECT_EQ(at(220, 80), 0x333333U);
-}
-
 TEST_F(DrawingTest, ErrorsNameTheFileTheLineAndTheCulprit)
 {
     const std::vector<std::pair<std::string, std::string>> cases{
@@ -113,6 +142,7 @@ TEST_F(DrawingTest, ErrorsNameTheFileTheLineAndTheCulprit)
         {"<g transform='spin(3)'/>", "transform"},
         {"<circle r='50%'/>", "malformed r"},
         {"<style>a:hover{fill:red}</style>", "a:hover"},
+        {"<circle r='5' fill='reddish'/>", "reddish"},
         {"<text>word</text>", "<text>"},
     };
     for (const auto& [elements, culprit] : cases) {

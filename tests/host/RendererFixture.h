@@ -36,6 +36,12 @@ protected:
     {
         renderer.render(list, {pixels.data(), width, height, width}, finish);
     }
+    /// With nothing on the screen.
+    void passFrames(int count)
+    {
+        for (; count > 0; --count)
+            render({});
+    }
     Color at(int x, int y) const { return pixels.at(y * width + x) & white; }
 
     /// The box around the pixels of exactly that colour.
@@ -58,6 +64,16 @@ protected:
 private:
     int fileCount_ = 0;
 };
+
+/// The greatest difference in any one channel.
+inline int distance(Color first, Color second)
+{
+    int greatest = 0;
+    for (const int bits : {0, 8, 16})
+        greatest =
+            std::max(greatest, std::abs(int(first >> bits & 255) - int(second >> bits & 255)));
+    return greatest;
+}
 
 MATCHER_P2(IsBoxNear, box, tolerance, "")
 {

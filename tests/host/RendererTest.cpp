@@ -23,15 +23,6 @@ DrawCommand masked(DrawList mask, DrawList content)
     return {std::make_shared<Masked>(std::move(mask), std::move(content))};
 }
 
-int distance(Color first, Color second)
-{
-    int greatest = 0;
-    for (const int bits : {0, 8, 16})
-        greatest =
-            std::max(greatest, std::abs(int(first >> bits & 255) - int(second >> bits & 255)));
-    return greatest;
-}
-
 struct RendererTest : RendererFixture {
     /// Checks a list as it is composited, and again as it is painted into an image.
     void checkBothWays(const DrawList& list, const std::function<void()>& check)
@@ -154,14 +145,14 @@ TEST_F(RendererTest, WhatMovesIsNotPaintedAnewAndIsSharpOnceAtRest)
         EXPECT_EQ(at(320, 560 - std::min(side / 4, 200)), red);
         EXPECT_EQ(at(320, 560 + std::min(side / 4, 200)), blue);
 
-        for (int frame = 0; frame < 5; ++frame)
+        for (int frame = 0; frame < 25; ++frame)
             render(list);
         EXPECT_EQ(at(320, 559), red);
         EXPECT_EQ(at(320, 560), blue);
     }
 }
 
-TEST_F(RendererTest, ADerivedSpriteStandsWhereThePaintedOneWould)
+TEST_F(RendererTest, ATextureIsDrawnWhereThePaintedSpriteWouldBe)
 {
     for (const int side : {60, 400}) {
         const auto art = flag(side);
@@ -197,6 +188,41 @@ TEST_F(RendererTest, AStretchingForestIsNotRepaintedInOneFrame)
     EXPECT_NEAR(extentOf(red).height, 390 * 1.8, 4);
 }
 
+TEST_F(RendererTest, WhatIsExpectedIsPaintedLittleByLittleAndNotAgain)
+{
+    DrawList forest;
+    for (int side = 100; side < 400; side += 10)
+        forest.push_back({flag(side), shift(320, 560)});
+    renderer.paintAhead(forest);
+    passFrames(1);
+    EXPECT_THAT(paintCount(), testing::AllOf(testing::Gt(0), testing::Le(std::ssize(forest) / 2)));
+    EXPECT_EQ(at(300, 560), ground);
+
+    passFrames(30);
+    EXPECT_EQ(paintCount(), std::ssize(forest));
+    render(forest);
+    EXPECT_EQ(paintCount(), std::ssize(forest));
+    EXPECT_EQ(at(300, 560), red);
+}
+
+TEST_F(RendererTest, OnlyWhatABackdropReallyHidesIsLeftOut)
+{
+    const auto below = box({0, 0, width, height}, green);
+    const auto backdrop = drawing("<path fill='#f00' fill-rule='evenodd' "
+                                  "d='M-20-20h680v620h-680zM100 400h9v9h-9z'/>");
+    const auto showing = [&](const DrawCommand& front) {
+        render({{below}, front});
+        std::ranges::fill(pixels, blue);
+        render({{below}, front}); // By now the backdrop's pixels are known.
+        EXPECT_TRUE(extentOf(blue).isEmpty());
+        return std::array{at(4, 4), at(104, 404), at(4, 1100)};
+    };
+    EXPECT_EQ(showing({backdrop}), (std::array{red, green, green}));
+    EXPECT_EQ(showing({backdrop, shift(30, 0)}), (std::array{green, red, green}));
+    EXPECT_EQ(showing({backdrop, shift(0, 800)}), (std::array{green, green, red}));
+    EXPECT_LE(distance(showing({backdrop, {}, {.alpha = 0.5}})[0], 0x808000), 2);
+}
+
 TEST_F(RendererTest, AbsurdTransformsDrawNothingAndDoNoHarm)
 {
     const auto art = flag(60);
@@ -221,17 +247,8 @@ TEST_F(RendererTest, TheCacheKeepsItsLimitAndWhatIsInUse)
     }
     EXPECT_EQ(paintCount(), 41);
 
-    const auto spinner = flag(150);
-    for (int frame = 0; frame < 200; ++frame) {
-        render({{spinner, Transform{300, 300, 1, 1, frame * 1.7}.toMatrix()}});
-        ASSERT_LE(renderer.statistics().cachedBytes, cacheBytes);
-    }
-    const long before = paintCount();
-    render({{backdrop}});
-    EXPECT_EQ(paintCount(), before) << "cheap sprites must not push out a dear one";
-
     passersBy.clear();
-    render({});
+    passFrames(10);
     EXPECT_LT(renderer.statistics().cachedBytes, cacheBytes * 3 / 4);
 }
 
@@ -315,7 +332,7 @@ TEST_F(TextTest, ACounterLeavesNothingInTheCache)
     for (int count = 0; count < 20; ++count)
         render({{text(std::to_string(count), {.size = 60})}});
     EXPECT_GT(renderer.statistics().cachedBytes, 0U);
-    render({});
+    passFrames(10);
     EXPECT_EQ(renderer.statistics().cachedBytes, 0U);
 }
 

@@ -16,6 +16,11 @@ namespace {
 
 constexpr int framesBeforeShrinking = framesIn(1);
 
+std::string layoutOf(int greenLv)
+{
+    return "CharaFieldEx" + std::to_string(greenLv);
+}
+
 } // namespace
 
 CharaField::CharaField(const ClipClass& layout) : Clip(layout)
@@ -26,7 +31,12 @@ CharaField::CharaField(const ClipClass& layout) : Clip(layout)
 
 std::shared_ptr<CharaField> CharaField::forGreenLv(int greenLv)
 {
-    return library().make<CharaField>("CharaFieldEx" + std::to_string(greenLv));
+    return library().make<CharaField>(layoutOf(greenLv));
+}
+
+void CharaField::expectGreenLv(int greenLv)
+{
+    library().expect(layoutOf(greenLv));
 }
 
 void CharaField::_init(Main& main, FieldHost& scene)

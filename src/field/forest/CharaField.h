@@ -20,6 +20,8 @@ public:
 
     /// A new layer in the layout of that green level; add it to the scene, then _init it.
     static std::shared_ptr<CharaField> forGreenLv(int greenLv);
+    /// Has the forest of that level painted beforehand, which takes longer than a frame.
+    static void expectGreenLv(int greenLv);
 
     /// It may ask the scene about the golden panda, so the scene must know this layer already.
     void _init(Main& main, FieldHost& scene);

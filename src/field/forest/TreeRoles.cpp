@@ -1,6 +1,8 @@
 #include "field/forest/TreeRoles.h"
 
 #include "field/forest/TreePandas.h"
+#include "runtime/Runtime.h"
+#include "runtime/library/Library.h"
 
 namespace lunvasso {
 
@@ -31,6 +33,8 @@ bool PandaA::_set(int id, bool restart)
     if (!restart)
         frames_.skipToEnd();
     return true;
+    // A fever knocks all pandas down in one frame, which cannot paint all their startled faces.
+    library().expect("PandaFall" + std::to_string(charaType()));
 }
 
 void PandaA::play_loop()

@@ -1,11 +1,7 @@
 #include "host/desktop/Icon.h"
 
-#include "runtime/machine/Package.h"
-
-#include <librsvg/rsvg.h>
-
-#include <memory>
-#include <stdexcept>
+#include "host/graphics/svg/DrawingLoader.h"
+#include "host/graphics/vector/Painter.h"
 
 namespace lunvasso {
 namespace {
@@ -27,23 +23,10 @@ std::uint32_t withoutPremultipliedAlpha(std::uint32_t pixel)
 
 Icon drawIcon(const Package& package)
 {
-    const std::string svg = package.read(iconFile).value_or("");
-    const std::unique_ptr<RsvgHandle, void (*)(void*)> drawing(
-        rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(svg.data()), svg.size(), nullptr),
-        g_object_unref);
-    if (!drawing)
-        throw std::runtime_error(std::string(iconFile) + ": missing or malformed");
-
-    Icon icon{std::vector<std::uint32_t>(Icon::side * Icon::side)};
-    cairo_surface_t* surface = cairo_image_surface_create_for_data(
-        reinterpret_cast<unsigned char*>(icon.pixels.data()), CAIRO_FORMAT_ARGB32, Icon::side,
-        Icon::side, Icon::side * sizeof(std::uint32_t));
-    cairo_t* context = cairo_create(surface);
-    const RsvgRectangle viewport{0, 0, Icon::side, Icon::side};
-    rsvg_handle_render_document(drawing.get(), context, &viewport, nullptr);
-    cairo_destroy(context);
-    cairo_surface_destroy(surface);
-
+    constexpr int half = Icon::side / 2;
+    const Raster raster = paintPicture(*DrawingLoader(package).load(iconFile, "", ""), {},
+                                       {-half, -half, half, half});
+    Icon icon{{raster.row(-half), raster.row(-half) + raster.area().pixelCount()}};
     for (std::uint32_t& pixel : icon.pixels)
         pixel = withoutPremultipliedAlpha(pixel);
     return icon;

@@ -15,7 +15,8 @@ struct Icon {
     std::vector<std::uint32_t> pixels;
 };
 
-/// Draws the view box of the package's art/icon.svg. Throws if it is missing or malformed.
+/// Draws the square around the origin of the package's art/icon.svg. Throws if it is missing or
+/// malformed.
 Icon drawIcon(const Package& package);
 
 } // namespace lunvasso

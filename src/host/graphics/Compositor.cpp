@@ -42,31 +42,70 @@ void drawMasked(const Canvas& canvas, const Masked& masked, SpriteDrawer& sprite
 void drawPicture(const Canvas& canvas, const DrawCommand& command, SpriteDrawer& sprites)
 {
     const Blender blender(command.color);
-    if (blender.showsNothing() || command.picture->bounds().isEmpty())
+    if (blender.showsNothing())
         return;
-    if (const ShapeStyle* style = shapeStyleOf(command); style && !style->outline) {
-        if (!style->fill)
-            return;
-        if (const auto box = uprightBox(command)) {
-            blender.fill(canvas.cropped(*box), *style->fill);
-            return;
-        }
-    }
-    sprites.draw(canvas, command, blender);
+    const ShapeStyle* style = shapeStyleOf(command);
+    if (needsSprite(command))
+        sprites.draw(canvas, command, blender);
+    else if (const auto box = uprightBox(command); box && style->fill)
+        blender.fill(canvas.cropped(*box), *style->fill);
+}
+
+void draw(const Canvas& canvas, const DrawCommand& command, SpriteDrawer& sprites)
+{
+    if (command.picture->kind() == Picture::Kind::Masked)
+        drawMasked(canvas, static_cast<const Masked&>(*command.picture), sprites);
+    else
+        drawPicture(canvas, command, sprites);
+}
+
+/// The area without the rows at its top or bottom that the picture hides from side to side.
+PixelRect uncovered(PixelRect area, const DrawCommand& command, SpriteDrawer& sprites)
+{
+    const Picture& picture = *command.picture;
+    if (area.isEmpty() || command.color.alpha < 1 || picture.kind() != Picture::Kind::Drawing ||
+        picture.bounds().width * std::abs(command.matrix.a) < area.width())
+        return area;
+    const PixelRect hidden = sprites.opaqueArea(command).intersected(area);
+    if (hidden.isEmpty() || hidden.width() < area.width())
+        return area;
+    if (hidden.top == area.top)
+        area.top = hidden.bottom;
+    else if (hidden.bottom == area.bottom)
+        area.bottom = hidden.top;
+    return area;
 }
 
 } // namespace
+
+bool needsSprite(const DrawCommand& command)
+{
+    if (command.picture->bounds().isEmpty())
+        return false;
+    const ShapeStyle* style = shapeStyleOf(command);
+    return !style || style->outline || (style->fill && !uprightBox(command));
+}
 
 void composite(const Canvas& canvas, const DrawList& list, SpriteDrawer& sprites)
 {
     if (canvas.area.isEmpty())
         return;
-    for (const DrawCommand& command : list) {
-        if (command.picture->kind() == Picture::Kind::Masked)
-            drawMasked(canvas, static_cast<const Masked&>(*command.picture), sprites);
-        else
-            drawPicture(canvas, command, sprites);
+    for (const DrawCommand& command : list)
+        draw(canvas, command, sprites);
+}
+
+void compositeOver(Color ground, const Canvas& canvas, const DrawList& list, SpriteDrawer& sprites)
+{
+    // From the front to the back: what is left to see of each picture, and last of the ground.
+    std::vector<PixelRect> visible(list.size());
+    PixelRect left = canvas.area;
+    for (std::size_t index = list.size(); index-- > 0;) {
+        visible[index] = left;
+        left = uncovered(left, list[index], sprites);
     }
+    Blender().fill(canvas.cropped(left), ground);
+    for (std::size_t index = 0; index < list.size(); ++index)
+        draw(canvas.cropped(visible[index]), list[index], sprites);
 }
 
 } // namespace lunvasso

@@ -2,16 +2,28 @@
 
 #include "host/graphics/Compositor.h"
 #include "host/graphics/SpriteDrawer.h"
-#include "host/graphics/pixels/Blender.h"
 #include "host/graphics/svg/DrawingLoader.h"
 #include "host/graphics/vector/Painter.h"
 #include "host/graphics/vector/TextLayout.h"
+
+#include <malloc.h>
 
 namespace lunvasso {
 
 namespace {
 
 constexpr Color groundColor = 0x000000;
+
+/// Painting takes and frees rasters of some megabytes. Memory that went back to the system in
+/// between would have to be mapped anew page by page, which costs more than the painting.
+void keepFreedMemory()
+{
+#ifdef __GLIBC__
+    constexpr int largestKept = 16 << 20;
+    mallopt(M_MMAP_THRESHOLD, largestKept);
+    mallopt(M_TRIM_THRESHOLD, 2 * largestKept);
+#endif
+}
 
 Canvas canvasOn(const PixelView& view)
 {
@@ -32,6 +44,7 @@ struct Renderer::Parts {
 Renderer::Renderer(const Package& package, std::size_t cacheBytes)
     : parts_(std::make_unique<Parts>(package, cacheBytes))
 {
+    keepFreedMemory();
 }
 
 Renderer::~Renderer() = default;
@@ -55,10 +68,17 @@ std::string Renderer::encodePng(const Image& image)
 void Renderer::render(const DrawList& list, const PixelView& target, Finish finish)
 {
     const Canvas screen = canvasOn(target);
-    Blender().fill(screen, groundColor);
     parts_->sprites.beginFrame(screen.area, finish == Finish::Sharp);
-    composite(screen, list, parts_->sprites);
+    compositeOver(groundColor, screen, list, parts_->sprites);
     parts_->sprites.endFrame();
+}
+
+void Renderer::paintAhead(const DrawList& list)
+{
+    for (const DrawCommand& command : list) {
+        if (needsSprite(command))
+            parts_->sprites.expect(command);
+    }
 }
 
 std::string Renderer::encodePng(const PixelView& pixels)

@@ -21,7 +21,7 @@ enum class Finish { Quick, Sharp };
 /// Turns draw lists into pixels, in software, for both hosts.
 class Renderer : public Graphics {
 public:
-    static constexpr std::size_t defaultCacheBytes = std::size_t{48} << 20;
+    static constexpr std::size_t defaultCacheBytes = std::size_t{50} << 20;
 
     struct Statistics {
         std::size_t cachedBytes = 0;
@@ -40,6 +40,9 @@ public:
 
     /// Draws one frame, whose matrices lead to the target's pixels, over an opaque ground.
     void render(const DrawList& list, const PixelView& target, Finish finish = Finish::Quick);
+    /// Has the coming frames paint these pictures in what time they can spare, so that they are
+    /// ready when they are first shown.
+    void paintAhead(const DrawList& list);
     static std::string encodePng(const PixelView& pixels);
 
     Statistics statistics() const;

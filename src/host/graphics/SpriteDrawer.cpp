@@ -18,23 +18,27 @@ constexpr double sparePixels = 800'000;
 /// The longest side of a raster, within what cairo and a texture's positions can count.
 constexpr double longestSide = 16'000;
 
-/// How far a painted sprite's edge may be from its true place, in pixels.
-constexpr double paintedTolerance = 0.25;
-/// The same for a derived one, in stage units. It is looser, so that an animation needs few.
-constexpr double derivedTolerance = 0.75;
+/// How far a sprite's edge may be from its true place, in pixels.
+constexpr double tolerance = 0.25;
 
 /// A picture is at rest when its turn and scale have stayed for this many further frames.
-constexpr int framesToRest = 3;
-/// Painting anew what can be shown already can wait, so a frame does only this many pixels of it.
-constexpr double sharpeningPerFrame = 150'000;
-/// What painting costs however small the picture, in pixels.
-constexpr double paintingOverhead = 40'000;
+constexpr long framesToRest = 3;
+/// A small picture without words looks all but the same from its texture, so it is painted only for
+/// a long rest.
+constexpr long framesToLongRest = 22;
+/// Effort is counted in pixels, of which some 100,000 take a millisecond. What can be shown already
+/// is painted more sharply only until a frame's effort has reached this,
+constexpr double effortToSharpen = 60'000;
+/// and what is expected is painted until it has reached this.
+constexpr double effortToPaintAhead = 220'000;
 
-/// A small picture's texture has at least this many pixels to each one drawn from it, each way.
-constexpr double fineSampling = 1.15;
-/// A small picture's textures have 2^level pixels to the unit. The coarser ones are halved from
-/// this one, so that a figure growing from nothing is painted only once.
-constexpr int baseLevel = 1;
+/// A small picture's textures have a base density times 2^level pixels to the unit. The base is
+/// this many times the screen's, which leaves room to squash and stretch, and more on a coarse
+/// screen.
+constexpr double fineSampling = 1.2;
+constexpr double lowestBaseDensity = 1.5;
+/// The coarser levels are halved from level 0, so that a figure growing from nothing is painted
+/// once.
 constexpr int coarsestLevel = -4;
 
 /// The texture that has no level: that of a large picture, or a stopgap for a small one.
@@ -48,12 +52,6 @@ constexpr double greatestMagnification = 2.5;
 double densityOf(const Matrix& m)
 {
     return std::sqrt(std::max(m.a * m.a + m.b * m.b, m.c * m.c + m.d * m.d));
-}
-
-/// The level of the texture from which a small picture is drawn under that matrix.
-int levelFor(const Matrix& matrix)
-{
-    return std::max(toInt(std::ceil(std::log2(densityOf(matrix) * fineSampling))), coarsestLevel);
 }
 
 /// Whether pixels made under `source` are enough to draw under `wanted`, along both axes.
@@ -73,8 +71,8 @@ double magnitudeOf(const Matrix& m)
     return std::abs(m.a * m.d - m.b * m.c);
 }
 
-/// Rounds turn and scale so that no point of the box moves by more than `tolerance` pixels.
-std::array<float, 4> quantise(const Matrix& m, const Rect& box, double tolerance)
+/// Rounds turn and scale so that no point of the box moves by more than the tolerance.
+std::array<float, 4> quantise(const Matrix& m, const Rect& box)
 {
     const double reach = std::max({-box.left(), box.right(), -box.top(), box.bottom()});
     const double steps =
@@ -91,119 +89,151 @@ PixelRect areaFor(const Rect& inkBounds, const Matrix& matrix)
     return PixelRect::around(matrix.map(inkBounds)).grown(Texture::edge);
 }
 
+/// A quick test that rules out only texts, by their boxes and an em around those.
+bool mayShow(const DrawCommand& command, const PixelRect& visible)
+{
+    if (command.picture->kind() != Picture::Kind::Text)
+        return true;
+    const auto& text = static_cast<const TextBlock&>(*command.picture);
+    const int margin = toInt(std::min(
+        (text.format.size + text.format.outlineWidth) * densityOf(command.matrix), longestSide));
+    return !PixelRect::around(command.matrix.map(text.bounds()))
+                .grown(margin)
+                .intersected(visible)
+                .isEmpty();
+}
+
 } // namespace
 
 /// One picture to be drawn.
 struct SpriteDrawer::Job {
     const Picture& picture;
     const Matrix& matrix;
-    Rect inkBounds;
     SpriteCache::Shelf& shelf;
     SpriteCache::Key key;
-    PixelRect area; ///< Of its sprite.
+    PixelRect area; ///< Of its sprite, around the origin.
+    PixelPoint origin;
 };
 
 void SpriteDrawer::beginFrame(const PixelRect& screen, bool allSharp)
 {
     screen_ = screen;
     screenScale_ = Stage::fitTo({double(screen.width()), double(screen.height())}).a;
+    baseDensity_ = std::max(screenScale_ * fineSampling, lowestBaseDensity);
     pixelLimit_ = screen.pixelCount() + sparePixels;
-    cache_.setByteLimit(
-        static_cast<std::size_t>(byteLimit_ * std::sqrt(std::max(screenScale_, 1.0))));
+    cache_.setByteLimit(static_cast<std::size_t>(byteLimit_ * std::max(screenScale_, 1.0)));
     allSharp_ = allSharp;
-    sharpeningLeft_ = sharpeningPerFrame;
+    effort_ = 0;
+    effortLimit_ = effortToSharpen * screenScale_;
 }
 
 void SpriteDrawer::draw(const Canvas& canvas, const DrawCommand& command, const Blender& blender)
 {
-    const Rect inkBounds = inkBoundsOf(*command.picture);
-    const auto origin = PixelPoint::nearest({command.matrix.tx, command.matrix.ty});
-    SpriteCache::Key key{quantise(command.matrix, inkBounds, paintedTolerance)};
-    PixelRect area = areaFor(inkBounds, key.matrix());
-    if (area.moved(origin).intersected(canvas.area).isEmpty() || !key.matrix().inverse())
+    const std::optional<Job> job = jobFor(command, canvas.area);
+    if (!job)
         return;
-    if (area.pixelCount() > pixelLimit_ || std::max(area.width(), area.height()) > longestSide)
-        area = key.window = area.intersected(screen_.moved(-origin));
-
-    const Job job{
-        *command.picture, command.matrix, inkBounds, cache_.shelf(command.picture), key, area};
-    if (const Sprite* sprite = spriteFor(job)) {
+    const PixelPoint origin = job->origin;
+    if (const Sprite* sprite = spriteFor(*job)) {
         sprite->draw(canvas, origin, blender);
         return;
     }
-    const Texture& texture = isSmall(job) ? smallTexture(job) : largeTexture(job);
-    const Matrix snapped = Matrix::translation({double(origin.x), double(origin.y)}) * key.matrix();
-    texture.draw(canvas.cropped(area.moved(origin)), snapped, blender);
+    PixelRect reach = job->area.moved(origin);
+    reach.right += lanes::size; // So that no row has to end in a part of a lane.
+    const Matrix snapped =
+        Matrix::translation({double(origin.x), double(origin.y)}) * job->key.matrix();
+    textureFor(*job).draw(canvas.cropped(reach), snapped, blender);
+}
+
+PixelRect SpriteDrawer::opaqueArea(const DrawCommand& command)
+{
+    const std::optional<Job> job = jobFor(command, screen_);
+    const Sprite* sprite = job ? cache_.sprite(job->shelf, job->key) : nullptr;
+    return sprite ? sprite->opaqueArea().moved(job->origin) : PixelRect{};
+}
+
+void SpriteDrawer::endFrame()
+{
+    paintExpected();
+    cache_.endFrame();
+}
+
+/// None for a picture of which nothing is visible.
+std::optional<SpriteDrawer::Job> SpriteDrawer::jobFor(const DrawCommand& command,
+                                                      const PixelRect& visible)
+{
+    // Finding a text's ink is dear, and most rows of a list are out of sight.
+    if (!mayShow(command, visible))
+        return std::nullopt;
+    SpriteCache::Shelf& shelf = cache_.shelf(command.picture);
+    const auto origin = PixelPoint::nearest({command.matrix.tx, command.matrix.ty});
+    SpriteCache::Key key{quantise(command.matrix, shelf.inkBounds)};
+    PixelRect area = areaFor(shelf.inkBounds, key.matrix());
+    if (shelf.inkBounds.isEmpty() || area.moved(origin).intersected(visible).isEmpty() ||
+        !std::isnormal(magnitudeOf(key.matrix())))
+        return std::nullopt;
+    if (area.pixelCount() > pixelLimit_ || std::max(area.width(), area.height()) > longestSide)
+        area = key.window = area.intersected(screen_.moved(-origin));
+    return Job{*command.picture, command.matrix, shelf, key, area, origin};
+}
+
+void SpriteDrawer::paintExpected()
+{
+    effortLimit_ = effortToPaintAhead * screenScale_;
+    for (; !expected_.empty() && effort_ < effortLimit_; expected_.pop_front()) {
+        const std::optional<Job> job = jobFor(expected_.front(), screen_.grown(screen_.height()));
+        if (!job || cache_.sprite(job->shelf, job->key))
+            continue;
+        if (isLikelyAtRest(*job))
+            paintSprite(*job);
+        else
+            textureFor(*job);
+    }
 }
 
 /// Null for a picture that is to be drawn from a texture.
 const Sprite* SpriteDrawer::spriteFor(const Job& job)
 {
-    SpriteCache::Pose& pose = notePose(job);
-    if (!pose.sprite && shouldPaint(job, pose))
-        cache_.keep(pose, Sprite(paint(job, job.key.matrix(), job.area)), true);
-    if (pose.sprite)
-        return &*pose.sprite;
-    return isSmall(job) ? derivedSprite(job) : nullptr;
+    if (const Sprite* kept = cache_.sprite(job.shelf, job.key))
+        return kept;
+    const bool firstSight = job.shelf.sprites.empty() && job.shelf.textures.empty();
+    if (allSharp_ || (firstSight && isLikelyAtRest(job)))
+        return &paintSprite(job);
+
+    const bool patient = job.picture.kind() != Picture::Kind::Text && isSmall(job);
+    const bool atRest = cache_.framesAtRest(job.shelf, job.matrix, job.key.window) >=
+                        (patient ? framesToLongRest : framesToRest);
+    return atRest && effort_ < effortLimit_ ? &paintSprite(job) : nullptr;
 }
 
-SpriteCache::Pose& SpriteDrawer::notePose(const Job& job)
+/// A small picture that comes into view turned or scaled is nearly always about to move.
+bool SpriteDrawer::isLikelyAtRest(const Job& job) const
 {
-    SpriteCache::Pose& pose = cache_.pose(job.shelf, job.key);
-    if (pose.lastUse != cache_.frame()) {
-        const Matrix linear{job.matrix.a, job.matrix.b, job.matrix.c, job.matrix.d};
-        const bool stayed = pose.lastUse == cache_.frame() - 1 && pose.exactLinear == linear;
-        pose.framesAtRest = stayed ? std::min(pose.framesAtRest + 1, framesToRest) : 0;
-        pose.exactLinear = linear;
-        pose.lastUse = cache_.frame();
-    }
-    return pose;
-}
-
-bool SpriteDrawer::shouldPaint(const Job& job, const SpriteCache::Pose& pose)
-{
-    const bool firstSight = job.shelf.poses.size() == 1 && job.shelf.textures.empty();
-    // A small picture that comes into view turned is nearly always about to move.
-    const bool upright = job.matrix.b == 0 && job.matrix.c == 0;
-    if (allSharp_ || (firstSight && (upright || !isSmall(job))))
-        return true;
-    return pose.framesAtRest == framesToRest && spendOnSharpening(job.area.pixelCount());
-}
-
-bool SpriteDrawer::spendOnSharpening(double pixels)
-{
-    if (sharpeningLeft_ <= 0)
-        return false;
-    sharpeningLeft_ -= paintingOverhead + pixels;
-    return true;
+    constexpr double slack = 1e-6;
+    const Matrix& m = job.matrix;
+    return !isSmall(job) || (std::abs(std::abs(m.a) - screenScale_) < slack &&
+                             std::abs(m.d - screenScale_) < slack && m.b == 0 && m.c == 0);
 }
 
 bool SpriteDrawer::isSmall(const Job& job) const
 {
     const double density = densityOf(job.matrix) / screenScale_;
-    return job.key.window.isEmpty() &&
-           job.inkBounds.width * job.inkBounds.height * density * density <= smallArea;
+    const Rect& box = job.shelf.inkBounds;
+    return job.key.window.isEmpty() && box.width * box.height * density * density <= smallArea;
 }
 
-const Sprite* SpriteDrawer::derivedSprite(const Job& job)
+const Texture& SpriteDrawer::textureFor(const Job& job)
 {
-    const SpriteCache::Key key{
-        quantise(job.matrix, job.inkBounds, derivedTolerance * screenScale_), {}, true};
-    SpriteCache::Pose& pose = cache_.pose(job.shelf, key);
-    pose.lastUse = cache_.frame();
-    if (!pose.sprite && cache_.hasRoomForDerived()) {
-        if (const Texture* texture = fineTexture(job, levelFor(job.matrix))) {
-            Raster raster(areaFor(job.inkBounds, key.matrix()));
-            texture->draw(raster.canvas(), key.matrix(), Blender());
-            cache_.keep(pose, Sprite(raster), false);
-        }
-    }
-    return pose.sprite ? &*pose.sprite : nullptr;
+    return isSmall(job) ? smallTexture(job) : largeTexture(job);
 }
 
 const Texture& SpriteDrawer::smallTexture(const Job& job)
 {
-    const int level = levelFor(job.matrix);
+    const int level = std::max(std::ilogb(densityOf(job.matrix) / baseDensity_) + 1, coarsestLevel);
+    // What pops a little beyond its texture is soon back, or comes to rest and is painted.
+    const bool justBeyond =
+        densityOf(job.matrix) < std::ldexp(baseDensity_, level - 1) * slightMagnification;
+    if (justBeyond && !job.shelf.textures.contains(level) && job.shelf.textures.contains(level - 1))
+        return *cache_.texture(job.shelf, level - 1);
     if (const Texture* fine = fineTexture(job, level))
         return *fine;
     if (const Texture* stopgap = bestAtHand(job))
@@ -216,20 +246,21 @@ const Texture* SpriteDrawer::fineTexture(const Job& job, int level, bool urgent)
 {
     if (const Texture* kept = cache_.texture(job.shelf, level))
         return kept;
-    const double density = std::ldexp(1.0, level);
-    const double pixels = job.inkBounds.width * job.inkBounds.height * density * density;
-    if (job.shelf.textures.contains(level + 1) || (level < baseLevel && pixels <= smallArea)) {
+    const double density = std::ldexp(baseDensity_, level);
+    const Rect& box = job.shelf.inkBounds;
+    const double pixels = box.width * box.height * density * density;
+    if (job.shelf.textures.contains(level + 1) || (level < 0 && pixels <= smallArea)) {
         const Texture* finer = fineTexture(job, level + 1, urgent);
         return finer ? &cache_.keep(job.shelf, level, finer->halved()) : nullptr;
     }
-    if (!spendOnSharpening(pixels) && !urgent)
+    if (effort_ >= effortLimit_ && !urgent)
         return nullptr;
     return &cache_.keep(job.shelf, level, paintTexture(job, density));
 }
 
 const Texture& SpriteDrawer::largeTexture(const Job& job)
 {
-    const Rect& box = job.inkBounds;
+    const Rect& box = job.shelf.inkBounds;
     const double limit = std::min(std::sqrt(pixelLimit_ / (box.width * box.height)),
                                   longestSide / std::max(box.width, box.height));
     const Texture* atHand = bestAtHand(job);
@@ -238,7 +269,7 @@ const Texture& SpriteDrawer::largeTexture(const Job& job)
 
     // Painted no smaller than its natural size, which is where a growing picture mostly ends.
     const double density = std::min(std::max(densityOf(job.matrix), screenScale_), limit);
-    if (!spendOnSharpening(box.width * box.height * density * density) && atHand)
+    if (effort_ >= effortLimit_ && atHand)
         return *atHand;
     return cache_.keep(job.shelf, plainSlot, paintTexture(job, density));
 }
@@ -250,39 +281,44 @@ const Texture* SpriteDrawer::bestAtHand(const Job& job)
     std::optional<int> bestSlot;
     double best = 0;
     for (const auto& [slot, kept] : job.shelf.textures) {
-        if (magnitudeOf(kept.texture.matrix()) > best) {
-            best = magnitudeOf(kept.texture.matrix());
+        if (magnitudeOf(kept.pixels.matrix()) > best) {
+            best = magnitudeOf(kept.pixels.matrix());
             bestSlot = slot;
         }
     }
     // Each unpacking has to be a clear gain.
     best *= slightMagnification;
-    const std::pair<const SpriteCache::Key, SpriteCache::Pose>* source = nullptr;
-    for (const auto& entry : job.shelf.poses) {
-        const auto& [key, pose] = entry;
-        if (pose.painted && key.window.isEmpty() && magnitudeOf(key.matrix()) > best) {
+    const SpriteCache::Key* source = nullptr;
+    for (const auto& [key, kept] : job.shelf.sprites) {
+        if (key.window.isEmpty() && magnitudeOf(key.matrix()) > best) {
             best = magnitudeOf(key.matrix());
-            source = &entry;
+            source = &key;
         }
     }
     if (!source)
         return bestSlot ? cache_.texture(job.shelf, *bestSlot) : nullptr;
 
-    const Sprite& sprite = *source->second.sprite;
+    const Sprite& sprite = job.shelf.sprites.at(*source).pixels;
     Raster raster(sprite.area());
     sprite.draw(raster.canvas(), {}, Blender());
-    return &cache_.keep(job.shelf, plainSlot, Texture(std::move(raster), source->first.matrix()));
+    return &cache_.keep(job.shelf, plainSlot, Texture(std::move(raster), source->matrix()));
+}
+
+const Sprite& SpriteDrawer::paintSprite(const Job& job)
+{
+    return cache_.keep(job.shelf, job.key, Sprite(paint(job, job.key.matrix(), job.area)));
 }
 
 Texture SpriteDrawer::paintTexture(const Job& job, double density)
 {
     const Matrix matrix = Matrix::scaling(density);
-    return {paint(job, matrix, areaFor(job.inkBounds, matrix)), matrix};
+    return {paint(job, matrix, areaFor(job.shelf.inkBounds, matrix)), matrix};
 }
 
 Raster SpriteDrawer::paint(const Job& job, const Matrix& matrix, const PixelRect& area)
 {
     ++paintCount_;
+    effort_ += intricacyOf(job.picture) + area.pixelCount();
     return paintPicture(job.picture, matrix, area);
 }
 

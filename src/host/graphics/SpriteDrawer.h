@@ -2,15 +2,17 @@
 
 #include "host/graphics/SpriteCache.h"
 
+#include <deque>
+
 namespace lunvasso {
 
 /// Draws one picture at a time, choosing how to come by its pixels:
 ///
-/// - A picture is painted when it is first shown, and when it has come to rest under a new turn
-///   and scale. The sprite is kept and drawn on whole pixels.
-/// - While a small picture turns or scales, its sprites are derived from a finer texture and kept,
-///   because animations repeat. When the cache is full, it is drawn from that texture instead.
-/// - While a large one does, it is drawn straight from a texture, and nothing more is kept.
+/// - A picture at rest is painted under its turn and scale. The sprite is kept, and drawn on whole
+///   pixels.
+/// - While it turns or scales it is drawn from a texture: a small picture from one finer than the
+///   screen, a large one from whatever is at hand.
+/// - Painting that can wait is spread over the frames.
 class SpriteDrawer {
 public:
     explicit SpriteDrawer(std::size_t byteLimit) : byteLimit_(byteLimit) {}
@@ -18,7 +20,11 @@ public:
     /// With `allSharp`, every picture counts as being at rest.
     void beginFrame(const PixelRect& screen, bool allSharp);
     void draw(const Canvas& canvas, const DrawCommand& command, const Blender& blender);
-    void endFrame() { cache_.endFrame(); }
+    /// A part of the screen that drawing the picture is known to cover fully; it may be empty.
+    PixelRect opaqueArea(const DrawCommand& command);
+    /// Paints some of what is expected, if the frame has time left.
+    void endFrame();
+    void expect(const DrawCommand& command) { expected_.push_back(command); }
 
     std::size_t cachedBytes() const { return cache_.bytes(); }
     long paintCount() const { return paintCount_; }
@@ -26,26 +32,30 @@ public:
 private:
     struct Job;
 
+    std::optional<Job> jobFor(const DrawCommand& command, const PixelRect& visible);
+    void paintExpected();
     const Sprite* spriteFor(const Job& job);
-    SpriteCache::Pose& notePose(const Job& job);
-    bool shouldPaint(const Job& job, const SpriteCache::Pose& pose);
-    bool spendOnSharpening(double pixels);
+    bool isLikelyAtRest(const Job& job) const;
     bool isSmall(const Job& job) const;
-    const Sprite* derivedSprite(const Job& job);
+    const Texture& textureFor(const Job& job);
     const Texture& smallTexture(const Job& job);
     const Texture* fineTexture(const Job& job, int level, bool urgent = false);
     const Texture& largeTexture(const Job& job);
     const Texture* bestAtHand(const Job& job);
+    const Sprite& paintSprite(const Job& job);
     Texture paintTexture(const Job& job, double density);
     Raster paint(const Job& job, const Matrix& matrix, const PixelRect& area);
 
     std::size_t byteLimit_; ///< On a screen of the stage's size.
     SpriteCache cache_;
+    std::deque<DrawCommand> expected_;
     PixelRect screen_;
     double screenScale_ = 1; ///< Pixels to the stage unit.
+    double baseDensity_ = 1; ///< Pixels to the unit in a small picture's texture of level 0.
     double pixelLimit_ = 0;  ///< No sprite or texture is larger.
     bool allSharp_ = false;
-    double sharpeningLeft_ = 0; ///< In this frame, in pixels.
+    double effort_ = 0;      ///< Spent on painting in this frame.
+    double effortLimit_ = 0; ///< Beyond it, only what cannot wait is painted.
     long paintCount_ = 0;
 };
 

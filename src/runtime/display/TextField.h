@@ -8,6 +8,7 @@ namespace lunvasso {
 class TextField : public Artwork {
 public:
     TextField(const Rect& box, const TextFormat& format, std::string_view text = {});
+    explicit TextField(std::shared_ptr<const TextBlock> text) : Artwork(std::move(text)) {}
 
     std::string_view className() const override { return "TextField"; }
 

@@ -46,12 +46,6 @@ struct ClipContent {
     int frame = 0; ///< Where it starts or is held; 0 leaves that to the clip.
 };
 
-struct TextContent {
-    Rect box;
-    TextFormat format;
-    std::string text;
-};
-
 struct ColorTracks {
     Track alpha{1};
     Track light{0};
@@ -72,8 +66,9 @@ struct Placement {
 
     std::string origin; ///< File and line.
     std::string name;
-    std::variant<ArtContent, ClipContent, TextContent, std::shared_ptr<const Shape>, ImagePtr>
-        content;
+    /// A picture is a shape, an image or the text that a field starts with. All instances share it,
+    /// and so its pixels.
+    std::variant<ArtContent, ClipContent, std::shared_ptr<const Picture>> content;
     std::vector<Span> spans;
     int loop = 0; ///< The period of its key frames; 0 when they do not repeat.
     TransformTracks transform;

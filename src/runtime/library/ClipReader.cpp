@@ -1,6 +1,7 @@
 #include "runtime/library/ClipReader.h"
 
 #include "runtime/Text.h"
+#include "runtime/display/Html.h"
 
 #include <limits>
 
@@ -70,7 +71,7 @@ std::shared_ptr<const Shape> readShape(Element& element)
         Rect{box.x - grow, box.y - grow, box.width + 2 * grow, box.height + 2 * grow}, style);
 }
 
-TextContent readText(Element& element)
+std::shared_ptr<const TextBlock> readText(Element& element)
 {
     TextFormat format;
     format.size = element.number("size", format.size);
@@ -87,7 +88,7 @@ TextContent readText(Element& element)
 
     std::string text(stripped(element.content()));
     std::replace(text.begin(), text.end(), '|', '\r');
-    return {readBox(element), format, text};
+    return std::make_shared<const TextBlock>(readBox(element), format, plainRuns(text, format));
 }
 
 ArtContent readArt(Element& element)

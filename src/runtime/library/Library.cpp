@@ -1,6 +1,7 @@
 #include "runtime/library/Library.h"
 
 #include "runtime/library/ClipReader.h"
+#include "runtime/library/Preview.h"
 #include "runtime/machine/Graphics.h"
 
 #include <stdexcept>
@@ -168,6 +169,14 @@ ImagePtr Library::image(std::string_view className)
         found.image = make(className)->drawToImage(size, toCentre);
     }
     return found.image;
+}
+
+DrawList Library::takeExpected(const Matrix& stageToScreen)
+{
+    if (expected_.empty())
+        return {};
+    const auto taken = expected_.extract(expected_.begin());
+    return previewOf(clipClass(taken.value()), stageToScreen, *this);
 }
 
 const std::shared_ptr<const Drawing>&

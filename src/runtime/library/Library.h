@@ -3,6 +3,7 @@
 #include "runtime/display/Clip.h"
 
 #include <map>
+#include <set>
 
 namespace lunvasso {
 
@@ -57,6 +58,12 @@ public:
         };
     }
 
+    /// A hint that a clip of the class will soon be shown at its natural size, so that its pictures
+    /// can be painted little by little beforehand. It changes nothing that the game can notice.
+    void expect(std::string_view className) { expected_.emplace(className); }
+    /// For the host: the pictures of a class that is expected, which it then no longer is.
+    DrawList takeExpected(const Matrix& stageToScreen);
+
     // For timelines.
 
     using Arguments = std::map<std::string, std::string, std::less<>>;
@@ -82,6 +89,7 @@ private:
 
     Graphics& graphics_;
     std::map<std::string, Member, std::less<>> declared_;
+    std::set<std::string> expected_;
     std::map<std::string, std::function<std::shared_ptr<Clip>(const ClipClass&)>> factories_;
     std::map<std::tuple<std::string, std::string, std::string>, std::shared_ptr<const Drawing>,
              std::less<>>

@@ -24,6 +24,15 @@ std::shared_ptr<Clip> makeClip(const ClipContent& content, const std::string& co
     return clip;
 }
 
+std::shared_ptr<Artwork> makeLeaf(const std::shared_ptr<const Picture>& picture)
+{
+    if (picture->kind() == Picture::Kind::Text)
+        return std::make_shared<TextField>(std::static_pointer_cast<const TextBlock>(picture));
+    if (picture->kind() == Picture::Kind::Image)
+        return std::make_shared<Bitmap>(std::static_pointer_cast<const Image>(picture));
+    return std::make_shared<Artwork>(picture);
+}
+
 } // namespace
 
 Timeline::Timeline(Container& clip, ClipClass clipClass)
@@ -75,12 +84,8 @@ std::shared_ptr<DisplayObject> Timeline::make(const Placement& placement) const
     const auto& content = placement.content;
     if (const auto* clip = std::get_if<ClipContent>(&content))
         return makeClip(*clip, costumeOf(placement));
-    if (const auto* text = std::get_if<TextContent>(&content))
-        return std::make_shared<TextField>(text->box, text->format, text->text);
-    if (const auto* shape = std::get_if<std::shared_ptr<const Shape>>(&content))
-        return std::make_shared<Artwork>(*shape);
-    if (const auto* image = std::get_if<ImagePtr>(&content))
-        return std::make_shared<Bitmap>(*image);
+    if (const auto* picture = std::get_if<std::shared_ptr<const Picture>>(&content))
+        return makeLeaf(*picture);
     return std::make_shared<Artwork>();
 }
 

@@ -5,6 +5,8 @@
 #include "field/effects/FeverPointEffect.h"
 #include "field/forest/CharaField.h"
 #include "field/visitors/BaloonPanda.h"
+#include "runtime/Runtime.h"
+#include "runtime/library/Library.h"
 #include "scene/Glide.h"
 #include "scene/TitleScene.h"
 #include "scene/hud/FeverPointBoard.h"
@@ -92,6 +94,8 @@ void FeverTime::setFeverBtn()
 {
     _feverStat = FEVER_STAT_SET;
     baloon_mc._set();
+    for (const char* coming : {"FeverSky", "FeverFloor", "FeverLights", "FeverStartLogo"})
+        library().expect(coming);
     playSE(SoundMaster::SE_FeverSet);
     AdManager& ads = *main.adManager;
     if (ads.ferverTimesTotal < countedBalloonsMax &&
@@ -152,6 +156,8 @@ void FeverTime::countDown()
         endFever1();
     else
         feverCnt_mc._disp(feverTimeCnt.count(), FEVER_TIME_CNT_MAX);
+    if (feverTimeCnt.count() == FEVER_TIME_CNT_MAX - framesIn(2))
+        library().expect(fever_end_logo.className());
 }
 
 void FeverTime::endFever1()

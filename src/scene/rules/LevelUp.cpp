@@ -3,6 +3,7 @@
 #include "field/forest/CharaField.h"
 #include "scene/TitleScene.h"
 #include "scene/hud/Header.h"
+#include "state/StatusManager.h"
 
 namespace lunvasso {
 
@@ -12,6 +13,7 @@ void LevelUp::dispGreenLvUp()
     scene.hud.closeSides();
     scene.charaField().startLvUp();
     scene.charaField().delItemPutAll();
+    CharaField::expectGreenLv(stm.greenLv());
 }
 
 void LevelUp::play_loop()

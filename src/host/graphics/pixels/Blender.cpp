@@ -6,9 +6,9 @@ namespace lunvasso {
 
 namespace {
 
-using quad::Integers;
-using quad::Pixels;
-using quad::Reals;
+using lanes::Integers;
+using lanes::Pixels;
+using lanes::Reals;
 
 Reals channelOf(Pixels pixels, int shift)
 {
@@ -32,57 +32,57 @@ Pixels tinted(Pixels pixels, const ColorTransform& color)
 
 Blender::Blender(const ColorTransform& color)
     : color_(color),
-      weight_(std::clamp<int>(toInt(color.alpha * quad::whole + 0.5), 0, quad::whole)),
-      tints_(color.tints()), plain_(!tints_ && weight_ == quad::whole)
+      weight_(std::clamp<int>(toInt(color.alpha * lanes::whole + 0.5), 0, lanes::whole)),
+      tints_(color.tints()), plain_(!tints_ && weight_ == lanes::whole)
 {
 }
 
-void Blender::layOpaque(Pixel* target, const Pixel* source, int count) const
+LUNVASSO_WIDE void Blender::lay(const Canvas& canvas, const Raster& source) const
 {
-    if (plain_)
-        std::copy_n(source, count, target);
-    else
-        layChanged(target, source, count);
+    const PixelRect& area = canvas.area;
+    for (int y = area.top; y < area.bottom; ++y)
+        lay(canvas.at(area.left, y), source.row(y), area.width());
 }
 
-void Blender::layChanged(Pixel* target, const Pixel* source, int count) const
+LUNVASSO_WIDE void Blender::layChanged(Pixel* target, const Pixel* source, int count) const
 {
-    const Pixels weight = quad::all(weight_);
+    const Pixels weight = lanes::all(weight_);
     if (tints_) {
-        quad::combineRows(target, source, count,
-                          [weight, color = color_](Pixels top, Pixels bottom) {
-                              return quad::over(quad::weigh(tinted(top, color), weight), bottom);
-                          });
+        lanes::combineRows(target, source, count,
+                           [weight, color = color_](Pixels top, Pixels bottom) {
+                               return lanes::over(lanes::weigh(tinted(top, color), weight), bottom);
+                           });
     } else {
-        quad::combineRows(target, source, count, [weight](Pixels top, Pixels bottom) {
-            return quad::over(quad::weigh(top, weight), bottom);
+        lanes::combineRows(target, source, count, [weight](Pixels top, Pixels bottom) {
+            return lanes::over(lanes::weigh(top, weight), bottom);
         });
     }
 }
 
-void Blender::fill(const Canvas& canvas, Color color) const
+LUNVASSO_WIDE void Blender::fill(const Canvas& canvas, Color color) const
 {
     const Pixels paint =
-        quad::weigh(tinted(quad::all(opaqueBlack | color), color_), quad::all(weight_));
+        lanes::weigh(tinted(lanes::all(opaqueBlack | color), color_), lanes::all(weight_));
     const PixelRect& area = canvas.area;
     for (int y = area.top; y < area.bottom; ++y) {
         Pixel* row = canvas.at(area.left, y);
-        if (weight_ == quad::whole)
-            quad::combineRows(row, row, area.width(), [paint](Pixels, Pixels) { return paint; });
+        if (weight_ == lanes::whole)
+            lanes::combineRows(row, row, area.width(), [paint](Pixels, Pixels) { return paint; });
         else
-            quad::combineRows(row, row, area.width(),
-                              [paint](Pixels, Pixels bottom) { return quad::over(paint, bottom); });
+            lanes::combineRows(row, row, area.width(), [paint](Pixels, Pixels bottom) {
+                return lanes::over(paint, bottom);
+            });
     }
 }
 
-void layMasked(const Canvas& canvas, Raster content, const Raster& mask)
+LUNVASSO_WIDE void layMasked(const Canvas& canvas, Raster content, const Raster& mask)
 {
     const PixelRect& area = canvas.area;
     const Blender blender;
     for (int y = area.top; y < area.bottom; ++y) {
         Pixel* row = content.canvas().at(area.left, y);
-        quad::combineRows(row, mask.row(y), area.width(), [](Pixels cover, Pixels pixels) {
-            return quad::weigh(pixels, (cover >> 24) + (cover >> 31));
+        lanes::combineRows(row, mask.row(y), area.width(), [](Pixels cover, Pixels pixels) {
+            return lanes::weigh(pixels, (cover >> 24) + (cover >> 31));
         });
         blender.lay(canvas.at(area.left, y), row, area.width());
     }

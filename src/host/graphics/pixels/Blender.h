@@ -1,6 +1,6 @@
 #pragma once
 
-#include "host/graphics/pixels/Quad.h"
+#include "host/graphics/pixels/Lanes.h"
 #include "runtime/display/Color.h"
 
 namespace lunvasso {
@@ -16,13 +16,21 @@ public:
     void lay(Pixel* target, const Pixel* source, int count) const
     {
         if (plain_)
-            quad::combineRows(target, source, count,
-                              [](auto top, auto bottom) { return quad::over(top, bottom); });
+            lanes::combineRows(target, source, count,
+                               [](auto top, auto bottom) { return lanes::over(top, bottom); });
         else
             layChanged(target, source, count);
     }
-    /// The same for a source known to be opaque.
-    void layOpaque(Pixel* target, const Pixel* source, int count) const;
+    /// Lays a raster over the canvas, which has the same area.
+    void lay(const Canvas& canvas, const Raster& source) const;
+    /// For a source known to be opaque.
+    void layOpaque(Pixel* target, const Pixel* source, int count) const
+    {
+        if (plain_)
+            std::copy_n(source, count, target);
+        else
+            layChanged(target, source, count);
+    }
     /// Covers the whole canvas with one colour.
     void fill(const Canvas& canvas, Color color) const;
 

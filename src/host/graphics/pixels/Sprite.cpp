@@ -20,6 +20,7 @@ Sprite::Sprite(const Raster& raster) : area_(raster.area())
     for (int y = area_.top; y < area_.bottom; ++y)
         findSpans(raster.row(y), y);
     spans_.shrink_to_fit();
+    findOpaqueArea();
 
     std::size_t count = 0;
     for (const Span& span : spans_)
@@ -44,7 +45,7 @@ void Sprite::findSpans(const Pixel* row, int y)
             spans_.push_back({area_.left + from, y, static_cast<std::uint32_t>(to - from), opaque});
     };
 
-    // Blended spans grow four pixels at a time, which is how they are drawn.
+    // Blended spans grow by whole lanes, which is how they are drawn.
     int start = skip(0, isClear);
     for (int x = start; x < width;) {
         if (const int solid = skip(x, isOpaque); solid - x >= shortestCopy) {
@@ -55,10 +56,28 @@ void Sprite::findSpans(const Pixel* row, int y)
             add(start, x, false);
             start = x = clear;
         } else {
-            x = std::min(width, x + ((solid - x) / quad::size + 1) * quad::size);
+            x = std::min(width, x + ((solid - x) / lanes::size + 1) * lanes::size);
         }
     }
     add(start, width, false);
+}
+
+/// The tallest run of rows that are opaque nearly from side to side, as a backdrop's are.
+void Sprite::findOpaqueArea()
+{
+    constexpr double nearly = 0.9;
+    PixelRect run;
+    for (const Span& span : spans_) {
+        if (!span.opaque || span.length < area_.width() * nearly)
+            continue;
+        const PixelRect row{span.x, span.y, span.x + int(span.length), span.y + 1};
+        const bool goesOn = !run.isEmpty() && run.bottom == row.top;
+        run = goesOn ? PixelRect{std::max(run.left, row.left), run.top,
+                                 std::min(run.right, row.right), row.bottom}
+                     : row;
+        if (run.height() > opaqueArea_.height())
+            opaqueArea_ = run;
+    }
 }
 
 std::size_t Sprite::bytes() const
@@ -66,7 +85,8 @@ std::size_t Sprite::bytes() const
     return spans_.size() * sizeof(Span) + pixels_.size() * sizeof(Pixel);
 }
 
-void Sprite::draw(const Canvas& canvas, PixelPoint origin, const Blender& blender) const
+LUNVASSO_WIDE void Sprite::draw(const Canvas& canvas, PixelPoint origin,
+                                const Blender& blender) const
 {
     const Canvas local{canvas.topLeft, canvas.stride, canvas.area.moved(-origin)};
     const Pixel* source = pixels_.data();

@@ -14,6 +14,8 @@ public:
 
     /// Around the picture's origin.
     const PixelRect& area() const { return area_; }
+    /// A part of that in which every pixel is opaque; it may be empty.
+    const PixelRect& opaqueArea() const { return opaqueArea_; }
     std::size_t bytes() const;
 
     void draw(const Canvas& canvas, PixelPoint origin, const Blender& blender) const;
@@ -27,8 +29,10 @@ private:
     };
 
     void findSpans(const Pixel* row, int y);
+    void findOpaqueArea();
 
     PixelRect area_;
+    PixelRect opaqueArea_;
     std::vector<Span> spans_;   ///< From the top down.
     std::vector<Pixel> pixels_; ///< Those of all spans, one after the other.
 };

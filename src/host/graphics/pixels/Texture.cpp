@@ -3,36 +3,52 @@
 #include "host/graphics/pixels/Blender.h"
 #include "runtime/Numbers.h"
 
-#include <array>
+#include <span>
 #include <utility>
 
 namespace lunvasso {
 
 namespace {
 
-using quad::Pixels;
+using lanes::Pixels;
 
 /// Positions among the texture's pixels have this many bits after the point.
 constexpr int fractionBits = 16;
 /// Samples are taken in batches of this many, short enough that rounded steps do not drift.
 constexpr int batchSize = 256;
 
-/// The steps n at which start + n * step lies between 0 and a limit.
-struct Stretch {
-    double from = 0;
-    double to = 0;
+/// Sampling jumps about in a way that the processor cannot foresee, and would mostly wait for the
+/// memory. So a texture that fits into the processor's cache is fetched in order first.
+void prefetch(const Raster& raster)
+{
+    constexpr std::size_t largest = 256 << 10;
+    constexpr std::size_t cacheLine = 64;
+    const Pixel* pixels = raster.row(raster.area().top);
+    for (std::size_t at = 0; raster.bytes() <= largest && at < raster.bytes(); at += cacheLine)
+        __builtin_prefetch(pixels + at / sizeof(Pixel), 0, 2);
+}
 
-    void keepWithin(double start, double step, double limit)
+double dot(Point p, Point q)
+{
+    return p.x * q.x + p.y * q.y;
+}
+
+/// Where the rows of a canvas cross a strip: row y from x = first + slope * y to last + slope * y.
+struct Crossing {
+    /// For the strip from `low` to `high` of base + perX * x + perY * y.
+    static Crossing of(double low, double high, double base, double perX, double perY)
     {
-        if (step != 0) {
-            const double first = -start / step;
-            const double second = (limit - start) / step;
-            from = std::max(from, std::min(first, second));
-            to = std::min(to, std::max(first, second));
-        } else if (start < 0 || start > limit) {
-            to = from;
-        }
+        // A strip along the rows is taken for a very slanted one.
+        constexpr double slightest = 1e-7;
+        perX = std::abs(perX) < slightest ? slightest : perX;
+        const double one = (low - base) / perX;
+        const double other = (high - base) / perX;
+        return {std::min(one, other), std::max(one, other), -perY / perX};
     }
+
+    double first = 0;
+    double last = 0;
+    double slope = 0;
 };
 
 std::uint32_t toFixed(double real)
@@ -45,77 +61,118 @@ Pixels weightOf(Pixels positions)
     return ((positions & 0xFFFF) + 0x80) >> 8;
 }
 
-/// For each of four places, the pixel there mixed with its right neighbour.
-Pixels mixAcross(const std::array<const Pixel*, quad::size>& places, std::size_t offset,
-                 Pixels weights)
+/// For each of the places, the pixel there mixed with its right neighbour.
+Pixels mixAcross(const Pixel* pixels, const std::array<Pixel, lanes::size>& places, Pixels weights)
 {
-    using Twos = std::uint64_t __attribute__((vector_size(16)));
+    using Twos = std::uint64_t __attribute__((vector_size(sizeof(Pixels))));
     const auto two = [&](int index) {
-        std::uint64_t pixels = 0;
-        std::memcpy(&pixels, places[index] + offset, sizeof pixels);
-        return pixels;
+        std::uint64_t both = 0;
+        std::memcpy(&both, pixels + places[index], sizeof both);
+        return both;
     };
-    const auto first = Pixels(Twos{two(0), two(1)});
-    const auto second = Pixels(Twos{two(2), two(3)});
-    return quad::mix(__builtin_shufflevector(first, second, 0, 2, 4, 6),
-                     __builtin_shufflevector(first, second, 1, 3, 5, 7), weights);
+    // In this order no pixel has to cross from one half of a register to the other.
+    const auto first = Pixels(Twos{two(0), two(1), two(4), two(5)});
+    const auto second = Pixels(Twos{two(2), two(3), two(6), two(7)});
+    return lanes::mix(__builtin_shufflevector(first, second, 0, 2, 8, 10, 4, 6, 12, 14),
+                      __builtin_shufflevector(first, second, 1, 3, 9, 11, 5, 7, 13, 15), weights);
+}
+
+/// Lays `count` samples, taken along a line through the raster, over `target`. What falls outside
+/// the raster is transparent.
+void laySamples(Pixel* target, int count, const Raster& raster, Point start, Point step,
+                const Blender& blender)
+{
+    const std::uint32_t width = raster.area().width();
+    const std::uint32_t height = raster.area().height();
+    const Pixel* pixels = raster.row(raster.area().top);
+
+    const Pixels lane{0, 1, 2, 3, 4, 5, 6, 7};
+    const std::uint32_t stepX = toFixed(step.x);
+    const std::uint32_t stepY = toFixed(step.y);
+    Pixels x = toFixed(start.x) + lane * stepX;
+    Pixels y = toFixed(start.y) + lane * stepY;
+    std::array<Pixel, batchSize> samples;
+    for (int done = 0; done < count; done += lanes::size) {
+        // A negative position reads as a very large one. The first pixels are all transparent.
+        const Pixels column = x >> fractionBits;
+        const Pixels row = y >> fractionBits;
+        const auto inside = Pixels((lanes::Integers(column) < int(width - 1)) &
+                                   (lanes::Integers(row) < int(height - 1)));
+        std::array<Pixel, lanes::size> places;
+        lanes::store(places.data(), (row * width + column) & inside);
+        lanes::store(&samples[done],
+                     lanes::mix(mixAcross(pixels, places, weightOf(x)),
+                                mixAcross(pixels + width, places, weightOf(x)), weightOf(y)));
+        x += stepX * lanes::size;
+        y += stepY * lanes::size;
+    }
+    blender.lay(target, samples.data(), count);
 }
 
 } // namespace
 
-void Texture::draw(const Canvas& canvas, const Matrix& matrix, const Blender& blender) const
+Texture::Texture(Raster raster, const Matrix& matrix) : raster_(std::move(raster)), matrix_(matrix)
 {
-    const auto toPicture = matrix.inverse();
-    const PixelRect& source = raster_.area();
-    if (!toPicture || source.width() < 2 || source.height() < 2)
-        return;
-    // From a pixel of the canvas to the texture's pixels, counted from the centre of the first.
-    const Matrix toSource = Matrix::translation({-source.left - 0.5, -source.top - 0.5}) * matrix_ *
-                            *toPicture * Matrix::translation({0.5, 0.5});
-    const Point step{toSource.a, toSource.b};
+    findInk();
+}
 
-    const PixelRect& area = canvas.area;
-    std::array<Pixel, batchSize> samples;
-    for (int y = area.top; y < area.bottom; ++y) {
-        const Point start = toSource.map(Point{double(area.left), double(y)});
-        Stretch inside{0, double(area.width())};
-        inside.keepWithin(start.x, step.x, source.width() - 1);
-        inside.keepWithin(start.y, step.y, source.height() - 1);
-        if (!(inside.from < inside.to))
+void Texture::findInk()
+{
+    const PixelRect& area = raster_.area();
+    const auto isInked = [](Pixel pixel) { return pixel != 0; };
+    for (int y = 0; y < area.height(); ++y) {
+        const std::span row(raster_.row(area.top + y), area.width());
+        const auto first = std::ranges::find_if(row, isInked);
+        if (first == row.end())
             continue;
-        const int end = std::min(area.width(), toInt(inside.to) + 1);
-        for (int x = toInt(inside.from); x < end; x += batchSize) {
-            const int count = std::min(batchSize, end - x);
-            sample(start + step * x, step, samples.data(), count);
-            blender.lay(canvas.at(area.left + x, y), samples.data(), count);
+        const auto last = std::find_if(row.rbegin(), row.rend(), isInked).base() - 1;
+        for (Strip& strip : ink_) {
+            // A pixel shows in the samples up to a pixel away, each way.
+            const double reach = std::abs(strip.across.x) + std::abs(strip.across.y);
+            for (const auto end : {first, last}) {
+                const double place = dot(strip.across, {double(end - row.begin()), double(y)});
+                strip.low = std::min(strip.low, place - reach);
+                strip.high = std::max(strip.high, place + reach);
+            }
         }
     }
 }
 
-/// Fills `samples` up to the next multiple of four. What falls outside the texture is transparent.
-void Texture::sample(Point start, Point step, Pixel* samples, int count) const
+LUNVASSO_WIDE void Texture::draw(const Canvas& canvas, const Matrix& matrix,
+                                 const Blender& blender) const
 {
-    const std::size_t width = raster_.area().width();
-    const std::size_t height = raster_.area().height();
-    const Pixel* pixels = raster_.row(raster_.area().top);
+    const auto toPicture = matrix.inverse();
+    if (!toPicture || ink_[0].low > ink_[0].high)
+        return;
+    // From a pixel of the canvas to the texture's pixels, counted from the centre of the first.
+    const PixelRect& source = raster_.area();
+    const Matrix toSource = Matrix::translation({-source.left - 0.5, -source.top - 0.5}) * matrix_ *
+                            *toPicture * Matrix::translation({0.5, 0.5});
+    const Point step{toSource.a, toSource.b};
+    std::array<Crossing, 4> crossings;
+    std::ranges::transform(ink_, crossings.begin(), [&](const Strip& strip) {
+        return Crossing::of(strip.low, strip.high, dot(strip.across, {toSource.tx, toSource.ty}),
+                            dot(strip.across, step), dot(strip.across, {toSource.c, toSource.d}));
+    });
 
-    const std::uint32_t stepX = toFixed(step.x);
-    const std::uint32_t stepY = toFixed(step.y);
-    std::uint32_t x = toFixed(start.x);
-    std::uint32_t y = toFixed(start.y);
-    const auto nextPlace = [&]() -> const Pixel* {
-        // A negative position reads as a very large one. The first pixels are all transparent.
-        const std::size_t column = std::exchange(x, x + stepX) >> fractionBits;
-        const std::size_t row = std::exchange(y, y + stepY) >> fractionBits;
-        return column < width - 1 && row < height - 1 ? pixels + row * width + column : pixels;
-    };
-    const Pixels lanes{0, 1, 2, 3};
-    for (int done = 0; done < count; done += quad::size) {
-        const Pixels across = weightOf(x + lanes * stepX);
-        const Pixels down = weightOf(y + lanes * stepY);
-        const std::array places{nextPlace(), nextPlace(), nextPlace(), nextPlace()};
-        quad::store(samples + done, quad::mix(mixAcross(places, 0, across),
-                                              mixAcross(places, width, across), down));
+    prefetch(raster_);
+    const PixelRect& area = canvas.area;
+    for (int y = area.top; y < area.bottom; ++y) {
+        double from = area.left;
+        double to = area.right - 1;
+        for (const Crossing& crossing : crossings) {
+            from = std::max(from, crossing.first + crossing.slope * y);
+            to = std::min(to, crossing.last + crossing.slope * y);
+        }
+        if (!(from <= to))
+            continue;
+        // Whole lanes are quicker than a few pixels fewer.
+        const int start = static_cast<int>(from);
+        const int length = (static_cast<int>(to) - start + lanes::size) / lanes::size * lanes::size;
+        const int end = std::min(start + length, area.right);
+        for (int x = start; x < end; x += batchSize)
+            laySamples(canvas.at(x, y), std::min(batchSize, end - x), raster_,
+                       toSource.map(Point{double(x), double(y)}), step, blender);
     }
 }
 

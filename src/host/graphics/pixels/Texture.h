@@ -2,6 +2,9 @@
 
 #include "host/graphics/pixels/Canvas.h"
 
+#include <array>
+#include <cmath>
+
 namespace lunvasso {
 
 class Blender;
@@ -14,7 +17,7 @@ public:
     static constexpr int edge = 2;
 
     /// `matrix` leads from the picture to the raster.
-    Texture(Raster raster, const Matrix& matrix) : raster_(std::move(raster)), matrix_(matrix) {}
+    Texture(Raster raster, const Matrix& matrix);
 
     const Matrix& matrix() const { return matrix_; }
     std::size_t bytes() const { return raster_.bytes(); }
@@ -25,10 +28,19 @@ public:
     Texture halved() const;
 
 private:
-    void sample(Point start, Point step, Pixel* samples, int count) const;
+    /// The points whose product with `across` lies from `low` to `high`.
+    struct Strip {
+        Point across;
+        double low = HUGE_VAL;
+        double high = -HUGE_VAL;
+    };
+
+    void findInk();
 
     Raster raster_;
     Matrix matrix_;
+    /// An octagon outside which there is nothing to draw, counted from the first pixel's centre.
+    std::array<Strip, 4> ink_{{{{1, 0}}, {{0, 1}}, {{1, 1}}, {{1, -1}}}};
 };
 
 } // namespace lunvasso

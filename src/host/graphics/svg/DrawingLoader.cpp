@@ -17,13 +17,9 @@ std::shared_ptr<const Drawing> DrawingLoader::load(const std::string& path, cons
                                                    const std::string& costumePath)
 {
     const SvgPart part(file(path), id, costumePath.empty() ? nullptr : &file(costumePath));
-    std::string text = part.text();
-    if (const auto known = drawings_.find(text); known != drawings_.end())
-        return known->second;
-
-    auto drawing = std::make_shared<SvgDrawing>(id.empty() ? path : path + "#" + id,
-                                                std::move(text), Silhouette(part));
-    drawings_.emplace(drawing->text, drawing);
+    auto& drawing = drawings_[part.text()];
+    if (!drawing)
+        drawing = std::make_shared<SvgDrawing>(Figures(part));
     return drawing;
 }
 

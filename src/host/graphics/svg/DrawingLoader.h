@@ -3,7 +3,6 @@
 #include <map>
 #include <memory>
 #include <string>
-#include <string_view>
 #include <unordered_map>
 
 namespace lunvasso {
@@ -27,8 +26,8 @@ private:
 
     const Package& package_;
     std::map<std::string, std::unique_ptr<SvgFile>> files_;
-    /// By the drawing's own text.
-    std::unordered_map<std::string_view, std::shared_ptr<const Drawing>> drawings_;
+    /// By the text of the part.
+    std::unordered_map<std::string, std::shared_ptr<const Drawing>> drawings_;
 };
 
 } // namespace lunvasso

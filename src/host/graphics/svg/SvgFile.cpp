@@ -1,5 +1,8 @@
 #include "host/graphics/svg/SvgFile.h"
 
+#include "host/graphics/svg/SvgPart.h"
+#include "host/graphics/svg/SvgSyntax.h"
+
 #include <algorithm>
 #include <stdexcept>
 
@@ -21,6 +24,14 @@ pugi::xml_node SvgFile::find(std::string_view id) const
 {
     const auto found = elements_.find(id);
     return found == elements_.end() ? pugi::xml_node() : found->second;
+}
+
+std::shared_ptr<const Contours> SvgFile::contoursOf(const SvgElement& shape) const
+{
+    auto& contours = contours_[shape.source.node];
+    if (!contours)
+        contours = std::make_shared<const Contours>(readContours(shape));
+    return contours;
 }
 
 void SvgFile::fail(pugi::xml_node node, const std::string& problem) const

@@ -1,13 +1,17 @@
 #pragma once
 
 #include "host/graphics/svg/StyleSheet.h"
+#include "host/graphics/vector/Contour.h"
 
 #include <pugixml.hpp>
 
 #include <map>
+#include <memory>
 #include <string>
 
 namespace lunvasso {
+
+struct SvgElement;
 
 /// A parsed SVG file, with its style sheet and an index of its ids.
 class SvgFile {
@@ -20,6 +24,8 @@ public:
     const StyleSheet& styleSheet() const { return styleSheet_; }
     /// Null when no element has that id.
     pugi::xml_node find(std::string_view id) const;
+    /// Those of a shape written in this file. They are traced once, for all drawings that show it.
+    std::shared_ptr<const Contours> contoursOf(const SvgElement& shape) const;
 
     /// Throws an error that begins with the file's path and the node's line.
     [[noreturn]] void fail(pugi::xml_node node, const std::string& problem) const;
@@ -33,6 +39,7 @@ private:
     pugi::xml_document document_;
     StyleSheet styleSheet_;
     std::map<std::string_view, pugi::xml_node> elements_;
+    mutable std::map<pugi::xml_node, std::shared_ptr<const Contours>> contours_;
 };
 
 } // namespace lunvasso

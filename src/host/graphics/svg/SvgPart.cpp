@@ -44,44 +44,17 @@ std::string_view linkedId(const SvgElement& element)
     return link.substr(1);
 }
 
-/// Moves a shape's opacity onto its paints. That spares librsvg a layer as large as the whole
-/// drawing, and looks the same as long as the shape has only one paint.
-void foldOpacity(SvgElement& element, bool filled, bool stroked)
-{
-    const auto paints = [&](std::string_view name, bool inherited) {
-        return element[name].empty() || element[name] == "inherit" ? inherited
-                                                                   : element[name] != "none";
-    };
-    filled = paints("fill", filled);
-    stroked = paints("stroke", stroked);
-    if (!element["fill-opacity"].empty() || !element["stroke-opacity"].empty())
-        return;
-    if (element.children.empty() && filled != stroked && !element["opacity"].empty()) {
-        auto opacity = element.attributes.extract("opacity");
-        opacity.key() = filled ? "fill-opacity" : "stroke-opacity";
-        element.attributes.insert(std::move(opacity));
-    }
-    for (SvgElement& child : element.children)
-        foldOpacity(child, filled, stroked);
-}
-
 void write(const SvgElement& element, std::string& text)
 {
-    text.append("<").append(element.tag);
-    for (const auto& [name, value] : element.attributes) {
-        text.append(" ").append(name).append("=\"");
-        for (const char c : value) {
-            if (c == '"' || c == '&' || c == '<')
-                text.append("&#").append(std::to_string(c)).append(";");
-            else
-                text += c;
-        }
-        text += '"';
-    }
-    text += '>';
+    // No XML can hold this character, so no value can be mistaken for two.
+    constexpr char end = '\0';
+    text.append(element.tag) += end;
+    for (const auto& [name, value] : element.attributes)
+        text.append(name).append("=").append(value) += end;
+    text += end;
     for (const SvgElement& child : element.children)
         write(child, text);
-    text.append("</").append(element.tag).append(">");
+    text += end;
 }
 
 } // namespace
@@ -109,7 +82,6 @@ SvgPart::SvgPart(const SvgFile& file, const std::string& id, const SvgFile* cost
 
     for (const auto& [name, value] : content_.attributes)
         define(referredId(value), content_.source, 0);
-    foldOpacity(content_, true, false);
 }
 
 const SvgElement* SvgPart::definition(std::string_view reference) const
@@ -120,10 +92,9 @@ const SvgElement* SvgPart::definition(std::string_view reference) const
 
 std::string SvgPart::text() const
 {
-    std::string text = "<defs>";
+    std::string text;
     for (const auto& [id, definition] : definitions_)
         write(definition, text);
-    text += "</defs>";
     write(content_, text);
     return text;
 }
@@ -195,8 +166,10 @@ SvgElement SvgPart::copy(const SvgSource& source, int depth)
         expandUse(element, depth);
         return element;
     }
-    if (!element["href"].empty())
+    if (!element["href"].empty()) {
         define(linkedId(element), source, depth);
+        element.attributes["href"] = "url(" + std::string(element["href"]) + ')';
+    }
     copyChildren(element, depth);
     return element;
 }
@@ -236,16 +209,6 @@ void SvgPart::define(std::string_view id, const SvgSource& referrer, int depth)
         return;
     SvgElement definition = copy(find(id, referrer), depth + 1);
     definition.attributes["id"] = id;
-    if (definition.tag == "clipPath") {
-        // A clip path may hold no groups, so the shape of a <use> takes the group's place.
-        for (SvgElement& child : definition.children) {
-            while (child.tag == "g" && child.children.size() == 1) {
-                SvgElement shape = std::move(child.children.front());
-                shape.attributes["transform"].insert(0, child["transform"]);
-                child = std::move(shape);
-            }
-        }
-    }
     definitions_.emplace(id, std::move(definition));
 }
 

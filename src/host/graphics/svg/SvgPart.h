@@ -40,7 +40,7 @@ public:
     const SvgElement& content() const { return content_; }
     /// What a value such as "url(#shade)" refers to; null for any other value.
     const SvgElement* definition(std::string_view reference) const;
-    /// The part as the inside of an <svg> element.
+    /// All that the part consists of, written out to compare it with others.
     std::string text() const;
 
 private:

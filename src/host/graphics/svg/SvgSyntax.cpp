@@ -242,29 +242,53 @@ void tracePoints(Pen& pen, const SvgElement& element)
         pen.close();
 }
 
-} // namespace
-
-double readLength(const SvgElement& element, std::string_view attribute, double absent)
+/// A single number, perhaps with a unit that is worth `unitValue`.
+double readNumber(const SvgElement& element, std::string_view attribute, double absent,
+                  std::string_view unit, double unitValue)
 {
     Scanner in(element, attribute);
     if (in.atEnd() || in.take("inherit"))
         return absent;
-    const double length = in.number();
-    in.take("px");
+    double number = in.number();
+    if (in.take(unit))
+        number *= unitValue;
     if (!in.atEnd())
         in.fail();
-    return length;
+    return number;
 }
 
-Matrix readTransform(const SvgElement& element)
+} // namespace
+
+double readLength(const SvgElement& element, std::string_view attribute, double absent)
+{
+    return readNumber(element, attribute, absent, "px", 1);
+}
+
+std::vector<double> readLengths(const SvgElement& element, std::string_view attribute)
+{
+    std::vector<double> lengths;
+    Scanner in(element, attribute);
+    for (in.take("none"); !in.atEnd(); in.take("px")) {
+        if (lengths.emplace_back(in.number()) < 0)
+            in.fail();
+    }
+    return lengths;
+}
+
+double readShare(const SvgElement& element, std::string_view attribute, double absent)
+{
+    return readNumber(element, attribute, absent, "%", 0.01);
+}
+
+Matrix readTransform(const SvgElement& element, std::string_view attribute)
 {
     Matrix matrix;
-    for (Scanner in(element, "transform"); !in.atEnd();)
+    for (Scanner in(element, attribute); !in.atEnd();)
         matrix = matrix * readTransformStep(in);
     return matrix;
 }
 
-std::vector<Contour> readContours(const SvgElement& element)
+Contours readContours(const SvgElement& element)
 {
     Pen pen;
     if (element.tag == "path") {

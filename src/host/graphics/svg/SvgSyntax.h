@@ -1,6 +1,6 @@
 #pragma once
 
-#include "host/graphics/svg/Contour.h"
+#include "host/graphics/vector/Contour.h"
 
 #include <string_view>
 
@@ -8,12 +8,16 @@ namespace lunvasso {
 
 struct SvgElement;
 
-// Readers of geometric attributes. Each throws an error that names the file, the line and the
+// Readers of numeric attributes. Each throws an error that names the file, the line and the
 // attribute when that is malformed.
 
 double readLength(const SvgElement& element, std::string_view attribute, double absent = 0);
-Matrix readTransform(const SvgElement& element);
+/// None are negative; "none" is an empty list.
+std::vector<double> readLengths(const SvgElement& element, std::string_view attribute);
+/// A number, or a percentage of 1.
+double readShare(const SvgElement& element, std::string_view attribute, double absent);
+Matrix readTransform(const SvgElement& element, std::string_view attribute);
 /// The contours of a path or a basic shape; none for any other element.
-std::vector<Contour> readContours(const SvgElement& element);
+Contours readContours(const SvgElement& element);
 
 } // namespace lunvasso

@@ -3,19 +3,14 @@
 #include "host/graphics/pixels/Blender.h"
 #include "host/graphics/svg/SvgDrawing.h"
 #include "host/graphics/vector/Cairo.h"
+#include "host/graphics/vector/FigurePainter.h"
 #include "host/graphics/vector/TextLayout.h"
 
-#include <librsvg/rsvg.h>
-
 #include <numbers>
-#include <stdexcept>
 
 namespace lunvasso {
 
 namespace {
-
-/// How far glyphs may stick out of their lines, in ems.
-constexpr double glyphOverhang = 0.2;
 
 Rect grown(const Rect& rect, double by)
 {
@@ -70,80 +65,35 @@ void paintShape(cairo_t* cairo, const Shape& shape)
     }
 }
 
-/// The matrix is written into the document, because librsvg sizes the layers of translucent groups
-/// wrongly when the context that it is given turns or mirrors.
-void paintDrawing(const Canvas& canvas, const SvgDrawing& drawing, const Matrix& matrix)
+const Figures& figuresOf(const Picture& drawing)
 {
-    const PixelRect area = canvas.area.moved({-canvas.area.left, -canvas.area.top});
-    const CairoContext cairo = openContext({canvas.topLeft, canvas.stride, area});
-    const RsvgRectangle viewport{0, 0, double(area.width()), double(area.height())};
-
-    std::string document = "<svg xmlns='http://www.w3.org/2000/svg'><g transform='matrix(";
-    for (const double entry : {matrix.a, matrix.b, matrix.c, matrix.d, matrix.tx - canvas.area.left,
-                               matrix.ty - canvas.area.top})
-        document += " " + std::to_string(entry);
-    document += ")'>" + drawing.text + "</g></svg>";
-
-    GError* error = nullptr;
-    const Handle<RsvgHandle, g_object_unref> svg(rsvg_handle_new_from_data(
-        reinterpret_cast<const guint8*>(document.data()), document.size(), &error));
-    if (svg)
-        rsvg_handle_render_document(svg.get(), cairo.get(), &viewport, &error);
-    if (const Handle<GError, g_error_free> failure{error})
-        throw std::runtime_error(drawing.name + ": " + failure->message);
+    return static_cast<const SvgDrawing&>(drawing).figures;
 }
 
-void traceFigure(cairo_t* cairo, const Silhouette::Figure& figure)
+void coverArea(const Canvas& canvas, const Picture& picture, const Matrix& matrix)
 {
-    for (const Contour& contour : figure.contours) {
-        cairo_new_sub_path(cairo);
-        for (const Point point : contour.points)
-            cairo_line_to(cairo, point.x, point.y);
-        if (contour.closed)
-            cairo_close_path(cairo);
-    }
+    const CairoContext cairo = openContext(canvas);
+    const CairoScope scope(cairo.get(), matrix);
+    if (picture.kind() == Picture::Kind::Shape)
+        traceShape(cairo.get(), static_cast<const Shape&>(picture), 0);
+    else
+        traceBox(cairo.get(), picture.bounds());
+    cairo_fill(cairo.get());
 }
 
-void coverFigure(cairo_t* cairo, const Silhouette::Figure& figure)
-{
-    const CairoScope unclipped(cairo);
-    for (const auto& clip : figure.clips) {
-        for (const Silhouette::Figure& opening : clip->figures()) {
-            const CairoScope scope(cairo, opening.matrix);
-            traceFigure(cairo, opening);
-        }
-        cairo_clip(cairo);
-    }
-    const CairoScope scope(cairo, figure.matrix);
-    traceFigure(cairo, figure);
-    cairo_set_fill_rule(cairo, figure.evenOdd ? CAIRO_FILL_RULE_EVEN_ODD : CAIRO_FILL_RULE_WINDING);
-    if (figure.filled)
-        cairo_fill_preserve(cairo);
-    cairo_set_line_width(cairo, figure.strokeWidth);
-    cairo_set_line_join(cairo, CAIRO_LINE_JOIN_ROUND);
-    cairo_set_line_cap(cairo, CAIRO_LINE_CAP_ROUND);
-    cairo_stroke(cairo);
-}
-
-void cover(cairo_t* cairo, const DrawList& list)
+void cover(const Canvas& canvas, const DrawList& list, const Matrix& outer)
 {
     for (const DrawCommand& command : list) {
-        if (!command.matrix.inverse())
-            continue;
-        const CairoScope scope(cairo, command.matrix);
+        const Matrix matrix = outer * command.matrix;
         const Picture& picture = *command.picture;
-        if (picture.kind() == Picture::Kind::Masked) {
-            cover(cairo, static_cast<const Masked&>(picture).content);
-        } else if (picture.kind() == Picture::Kind::Drawing) {
-            for (const auto& figure : static_cast<const SvgDrawing&>(picture).silhouette.figures())
-                coverFigure(cairo, figure);
-        } else {
-            if (picture.kind() == Picture::Kind::Shape)
-                traceShape(cairo, static_cast<const Shape&>(picture), 0);
-            else
-                traceBox(cairo, picture.bounds());
-            cairo_fill(cairo);
-        }
+        if (!matrix.inverse())
+            continue;
+        if (picture.kind() == Picture::Kind::Masked)
+            cover(canvas, static_cast<const Masked&>(picture).content, matrix);
+        else if (picture.kind() == Picture::Kind::Drawing)
+            coverFigures(canvas, figuresOf(picture), matrix);
+        else
+            coverArea(canvas, picture, matrix);
     }
 }
 
@@ -163,11 +113,8 @@ void paintList(const Canvas& canvas, const DrawList& list, const Matrix& outer)
             paint(canvas, *command.picture, matrix);
             continue;
         }
-        const PixelRect area = under(canvas, *command.picture, matrix).area;
-        const Raster layer = paintPicture(*command.picture, matrix, area);
-        const Blender blender(command.color);
-        for (int y = area.top; y < area.bottom; ++y)
-            blender.lay(canvas.at(area.left, y), layer.row(y), area.width());
+        const Canvas part = under(canvas, *command.picture, matrix);
+        Blender(command.color).lay(part, paintPicture(*command.picture, matrix, part.area));
     }
 }
 
@@ -197,22 +144,23 @@ void paintMasked(const Canvas& canvas, const Masked& masked, const Matrix& matri
 
 void paint(const Canvas& whole, const Picture& picture, const Matrix& matrix)
 {
-    const Canvas canvas = under(whole, picture, matrix);
+    // A text cuts nothing off, and finding its ink would mean setting it twice.
+    const Canvas canvas =
+        picture.kind() == Picture::Kind::Text ? whole : under(whole, picture, matrix);
     if (canvas.area.isEmpty() || picture.bounds().isEmpty() || !matrix.inverse())
         return;
     if (picture.kind() == Picture::Kind::Drawing)
-        return paintDrawing(canvas, static_cast<const SvgDrawing&>(picture), matrix);
+        return paintFigures(canvas, figuresOf(picture), matrix);
     if (picture.kind() == Picture::Kind::Image)
         return paintImage(canvas, static_cast<const Image&>(picture), matrix);
     if (picture.kind() == Picture::Kind::Masked)
         return paintMasked(canvas, static_cast<const Masked&>(picture), matrix);
+    if (picture.kind() == Picture::Kind::Text)
+        return TextLayout(static_cast<const TextBlock&>(picture)).paint(canvas, matrix);
 
     const CairoContext cairo = openContext(canvas);
     const CairoScope scope(cairo.get(), matrix);
-    if (picture.kind() == Picture::Kind::Shape)
-        paintShape(cairo.get(), static_cast<const Shape&>(picture));
-    else
-        TextLayout(static_cast<const TextBlock&>(picture)).paint(cairo.get());
+    paintShape(cairo.get(), static_cast<const Shape&>(picture));
 }
 
 } // namespace
@@ -220,13 +168,30 @@ void paint(const Canvas& whole, const Picture& picture, const Matrix& matrix)
 Rect inkBoundsOf(const Picture& picture)
 {
     if (picture.kind() == Picture::Kind::Drawing)
-        return static_cast<const SvgDrawing&>(picture).silhouette.inkBounds();
+        return figuresOf(picture).inkBounds();
     if (picture.kind() == Picture::Kind::Masked)
         return boundsOf(static_cast<const Masked&>(picture).mask);
     if (picture.kind() != Picture::Kind::Text)
         return picture.bounds();
-    const TextFormat& format = static_cast<const TextBlock&>(picture).format;
-    return grown(picture.bounds(), format.size * glyphOverhang + format.outlineWidth);
+    return TextLayout(static_cast<const TextBlock&>(picture)).inkBounds();
+}
+
+double intricacyOf(const Picture& picture)
+{
+    constexpr double perPicture = 3000;
+    constexpr double perFigure = 600;
+    constexpr double perByteOfText = 250; // And unit of its size.
+    double intricacy = perPicture;
+    if (picture.kind() == Picture::Kind::Drawing) {
+        intricacy += perFigure * figuresOf(picture).list().size();
+    } else if (picture.kind() == Picture::Kind::Text) {
+        for (const TextRun& run : static_cast<const TextBlock&>(picture).runs)
+            intricacy += perByteOfText * run.text.size() * run.size;
+    } else if (picture.kind() == Picture::Kind::Image) {
+        for (const DrawCommand& command : static_cast<const Image&>(picture).content)
+            intricacy += intricacyOf(*command.picture);
+    }
+    return intricacy;
 }
 
 Raster paintPicture(const Picture& picture, const Matrix& matrix, const PixelRect& area)
@@ -239,9 +204,7 @@ Raster paintPicture(const Picture& picture, const Matrix& matrix, const PixelRec
 Raster paintMask(const DrawList& mask, const Matrix& matrix, const PixelRect& area)
 {
     Raster raster(area);
-    const CairoContext cairo = openContext(raster.canvas());
-    const CairoScope scope(cairo.get(), matrix);
-    cover(cairo.get(), mask);
+    cover(raster.canvas(), mask, matrix);
     return raster;
 }
 

@@ -1,5 +1,7 @@
 #include "host/graphics/vector/TextLayout.h"
 
+#include "host/graphics/vector/Rasteriser.h"
+
 #include <pango/pangocairo.h>
 
 namespace lunvasso {
@@ -103,24 +105,61 @@ Size TextLayout::size() const
     return {pango_units_to_double(box.width), pango_units_to_double(box.height)};
 }
 
-void TextLayout::paint(cairo_t* cairo)
+Rect TextLayout::inkBounds()
+{
+    if (showsNothing())
+        return {};
+    const Matrix toBox = fitToBox();
+    PangoRectangle ink;
+    pango_layout_get_extents(layout_.get(), &ink, nullptr);
+    const TextFormat& format = block_.format;
+    const double margin = format.size * otherSwelling + format.outlineWidth;
+    return toBox.map(Rect{pango_units_to_double(ink.x) - margin,
+                          pango_units_to_double(ink.y) - margin,
+                          pango_units_to_double(ink.width) + 2 * margin,
+                          pango_units_to_double(ink.height) + 2 * margin});
+}
+
+void TextLayout::paint(const Canvas& canvas, const Matrix& matrix)
+{
+    if (showsNothing())
+        return;
+    const TextFormat& format = block_.format;
+    const Matrix toCanvas = matrix * fitToBox();
+    const std::vector<Glyphs> stretches = traceGlyphs();
+    Rasteriser rasteriser;
+    const auto paintRim = [&](const Glyphs& glyphs, Color color, double reach) {
+        if (reach > 0)
+            rasteriser.stroke(canvas, glyphs.contours, toCanvas, {opaqueBlack | color},
+                              {.width = 2 * reach, .join = Stroke::Join::Round});
+    };
+    if (format.outline && format.outlineWidth > 0) {
+        for (const Glyphs& glyphs : stretches)
+            paintRim(glyphs, *format.outline, glyphs.swelling + format.outlineWidth);
+    }
+    for (const Glyphs& glyphs : stretches) {
+        rasteriser.fill(canvas, glyphs.contours, toCanvas, {opaqueBlack | glyphs.color});
+        paintRim(glyphs, glyphs.color, glyphs.swelling);
+    }
+}
+
+bool TextLayout::showsNothing() const
+{
+    return size().width <= 0 || block_.bounds().isEmpty();
+}
+
+/// Shrinks the text until it fits, and gives the way from the layout to its place in the box.
+Matrix TextLayout::fitToBox()
 {
     const Rect& box = block_.bounds();
-    if (size().width <= 0 || box.isEmpty())
-        return;
     const TextFormat& format = block_.format;
     const double scale = shrinkToFit();
     const Point corner{box.x + roomBefore(format.align, box.width - size().width * scale),
                        box.y +
                            roomBefore(format.verticalAlign, box.height - size().height * scale)};
-    const CairoScope scope(cairo, Matrix::translation(corner) * Matrix::scaling(scale));
-    cairo_translate(cairo, -pango_units_to_double(extents().x),
-                    -pango_units_to_double(extents().y));
-
-    cairo_set_line_join(cairo, CAIRO_LINE_JOIN_ROUND);
-    if (format.outline && format.outlineWidth > 0)
-        paintGlyphs(cairo, true);
-    paintGlyphs(cairo, false);
+    return Matrix::translation(corner) * Matrix::scaling(scale) *
+           Matrix::translation(
+               {-pango_units_to_double(extents().x), -pango_units_to_double(extents().y)});
 }
 
 PangoRectangle TextLayout::extents() const
@@ -148,30 +187,28 @@ double TextLayout::shrinkToFit()
 }
 
 /// Glyphs are drawn as paths: bitmaps of them would sit on whole pixels, unevenly spaced.
-void TextLayout::paintGlyphs(cairo_t* cairo, bool outline) const
+std::vector<TextLayout::Glyphs> TextLayout::traceGlyphs() const
 {
-    const TextFormat& format = block_.format;
+    const CairoContext cairo = openTracingContext();
     const Handle<PangoLayoutIter, pango_layout_iter_free> place(
         pango_layout_get_iter(layout_.get()));
+    std::vector<Glyphs> stretches;
     do {
         const PangoLayoutRun* run = pango_layout_iter_get_run_readonly(place.get());
         if (!run)
             continue;
         PangoRectangle logical;
         pango_layout_iter_get_run_extents(place.get(), nullptr, &logical);
-        cairo_move_to(cairo, pango_units_to_double(logical.x),
+        cairo_move_to(cairo.get(), pango_units_to_double(logical.x),
                       pango_units_to_double(pango_layout_iter_get_baseline(place.get())));
-        pango_cairo_glyph_string_path(cairo, run->item->analysis.font, run->glyphs);
+        pango_cairo_glyph_string_path(cairo.get(), run->item->analysis.font, run->glyphs);
         const TextRun& source = runAt(run->item->offset);
         const bool han = run->item->analysis.script == PANGO_SCRIPT_HAN;
-        const double swelling = format.bold ? source.size * (han ? hanSwelling : otherSwelling) : 0;
-        const double rim = swelling + (outline ? format.outlineWidth : 0);
-        setColor(cairo, outline ? *format.outline : source.color);
-        if (!outline)
-            cairo_fill_preserve(cairo);
-        cairo_set_line_width(cairo, 2 * rim);
-        cairo_stroke(cairo);
+        const double swelling = source.size * (han ? hanSwelling : otherSwelling);
+        stretches.push_back(
+            {takePath(cairo.get()), source.color, block_.format.bold ? swelling : 0});
     } while (pango_layout_iter_next_run(place.get()));
+    return stretches;
 }
 
 const TextRun& TextLayout::runAt(int byte) const

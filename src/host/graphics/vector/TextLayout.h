@@ -14,14 +14,25 @@ public:
     explicit TextLayout(const TextBlock& block);
 
     Size size() const;
+    /// The box outside which painting leaves nothing.
+    Rect inkBounds();
     /// Shrinks the text until it fits its box, and draws it there.
-    void paint(cairo_t* cairo);
+    void paint(const Canvas& canvas, const Matrix& matrix);
 
 private:
+    /// A stretch of glyphs that are painted alike.
+    struct Glyphs {
+        Contours contours;
+        Color color = 0;
+        double swelling = 0;
+    };
+
+    bool showsNothing() const;
+    Matrix fitToBox();
     PangoRectangle extents() const;
     void wrapAt(double width);
     double shrinkToFit();
-    void paintGlyphs(cairo_t* cairo, bool outline) const;
+    std::vector<Glyphs> traceGlyphs() const;
     const TextRun& runAt(int byte) const;
 
     const TextBlock& block_;

@@ -12,6 +12,11 @@ struct Contour {
     bool closed = false;
 };
 
+using Contours = std::vector<Contour>;
+
+/// The box around all points, taken through the matrix. There must be one.
+Rect boxAround(const Contours& contours, const Matrix& matrix = {});
+
 /// Traces lines, curves and arcs into contours.
 class Pen {
 public:
@@ -24,10 +29,10 @@ public:
     void arcTo(Point radii, double degrees, bool large, bool clockwise, Point end);
     void close();
 
-    std::vector<Contour> finish() { return std::move(contours_); }
+    Contours finish() { return std::move(contours_); }
 
 private:
-    std::vector<Contour> contours_;
+    Contours contours_;
     Point position_;
     bool down_ = false;
 };

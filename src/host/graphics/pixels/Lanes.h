@@ -4,16 +4,24 @@
 
 #include <cstring>
 
-/// Arithmetic on four pixels at once, in the compiler's portable vector types.
-namespace lunvasso::quad {
+/// Marks a function that works on lanes. It is compiled, with all that it calls, both for
+/// processors that hold eight pixels in a register and for those that do not; the loader picks.
+#if defined(__x86_64__) && defined(__OPTIMIZE__) && !defined(__clang__)
+#define LUNVASSO_WIDE __attribute__((flatten, target_clones("avx2", "default")))
+#else
+#define LUNVASSO_WIDE
+#endif
 
-constexpr int size = 4;
+/// Arithmetic on eight pixels at once, in the compiler's portable vector types.
+namespace lunvasso::lanes {
 
-using Pixels = std::uint32_t __attribute__((vector_size(16)));
-using Integers = std::int32_t __attribute__((vector_size(16)));
-using Reals = float __attribute__((vector_size(16)));
+constexpr int size = 8;
+
+using Pixels = std::uint32_t __attribute__((vector_size(32)));
+using Integers = std::int32_t __attribute__((vector_size(32)));
+using Reals = float __attribute__((vector_size(32)));
 /// Two channels of each pixel, with room to multiply them.
-using Pairs = std::uint16_t __attribute__((vector_size(16)));
+using Pairs = std::uint16_t __attribute__((vector_size(32)));
 
 /// A weight that leaves a pixel as it is.
 constexpr std::uint32_t whole = 256;
@@ -32,7 +40,7 @@ inline void store(Pixel* to, Pixels pixels)
 
 inline Pixels all(std::uint32_t value)
 {
-    return Pixels{value, value, value, value};
+    return Pixels{} + value;
 }
 
 /// Each pixel times its weight, from 0 to `whole`.
@@ -57,7 +65,7 @@ inline Pixels over(Pixels top, Pixels bottom)
     return top + weigh(bottom, whole - (top >> 24));
 }
 
-/// Replaces each four pixels of `target` by combine(source's, target's).
+/// Replaces the pixels of `target` by combine(source's, target's).
 template <class Combine>
 void combineRows(Pixel* target, const Pixel* source, int count, Combine combine)
 {
@@ -68,4 +76,4 @@ void combineRows(Pixel* target, const Pixel* source, int count, Combine combine)
         target[done] = combine(all(source[done]), all(target[done]))[0];
 }
 
-} // namespace lunvasso::quad
+} // namespace lunvasso::lanes

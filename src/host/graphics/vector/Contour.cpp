@@ -1,4 +1,4 @@
-#include "host/graphics/svg/Contour.h"
+#include "host/graphics/vector/Contour.h"
 
 #include "runtime/Numbers.h"
 
@@ -9,7 +9,7 @@ namespace lunvasso {
 namespace {
 
 /// How far a step may stray from its curve, in units.
-constexpr double tolerance = 0.05;
+constexpr double tolerance = 0.04;
 constexpr int maxSteps = 96;
 
 double length(Point vector)
@@ -20,10 +20,24 @@ double length(Point vector)
 /// The steps that a curve needs, from the greatest second derivative along it.
 int stepsFor(double bend)
 {
-    return std::clamp(toInt(std::ceil(std::sqrt(bend / (8 * tolerance)))), 2, maxSteps);
+    return std::clamp(toInt(std::ceil(std::sqrt(bend / (8 * tolerance)))), 1, maxSteps);
 }
 
 } // namespace
+
+Rect boxAround(const Contours& contours, const Matrix& matrix)
+{
+    Point low{HUGE_VAL, HUGE_VAL};
+    Point high{-HUGE_VAL, -HUGE_VAL};
+    for (const Contour& contour : contours) {
+        for (const Point local : contour.points) {
+            const Point point = matrix.map(local);
+            low = {std::min(low.x, point.x), std::min(low.y, point.y)};
+            high = {std::max(high.x, point.x), std::max(high.y, point.y)};
+        }
+    }
+    return {low.x, low.y, high.x - low.x, high.y - low.y};
+}
 
 void Pen::moveTo(Point point)
 {
