@@ -13,10 +13,15 @@ void animatedCrowd(benchmark::State& state)
 {
     const double floorMs = measureFloor(screenOf(state));
     Crowd crowd(screenOf(state));
-    timeFrames(state, floorMs, [&] { crowd.runFrame(); });
+    FrameTimes times;
+    while (state.KeepRunning()) {
+        for (int frame = 0; frame < halfAMinute; ++frame)
+            times.add(durationMs([&] { crowd.runFrame(); }));
+    }
+    times.report(state, floorMs);
 }
 
-BENCHMARK(animatedCrowd)->Apply([](auto* benchmark) { onEachScreen(benchmark, halfAMinute); });
+BENCHMARK(animatedCrowd)->Apply(onEachScreen);
 
 } // namespace
 

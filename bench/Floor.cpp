@@ -49,11 +49,15 @@ double measureFloor(Size screen)
                             PixelRect::around(toScreen.map(panda->stageBounds())));
 
     const CairoContext cairo = openContext(target.canvas());
-    return medianMs(floorFrames, [&] {
-        backdrop.drawOn(cairo.get(), CAIRO_OPERATOR_SOURCE);
-        for (const Snapshot& panda : pandas)
-            panda.drawOn(cairo.get(), CAIRO_OPERATOR_OVER);
-    });
+    FrameTimes times;
+    for (int frame = 0; frame < floorFrames; ++frame) {
+        times.add(durationMs([&] {
+            backdrop.drawOn(cairo.get(), CAIRO_OPERATOR_SOURCE);
+            for (const Snapshot& panda : pandas)
+                panda.drawOn(cairo.get(), CAIRO_OPERATOR_OVER);
+        }));
+    }
+    return times.median();
 }
 
 } // namespace lunvasso

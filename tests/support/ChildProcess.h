@@ -24,6 +24,8 @@ public:
     ChildProcess(const ChildProcess&) = delete;
     ChildProcess& operator=(const ChildProcess&) = delete;
 
+    pid_t id() const { return id_; }
+
     /// To its standard input.
     void send(std::string_view text);
     void signal(int number);
