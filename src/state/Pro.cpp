@@ -48,17 +48,17 @@ double Pro::getToujouPer(int releasedCount) const
 
 double Pro::getExpLvUp(int greenLv) const
 {
-    return rowOrEmpty(greenLevels_, greenLv).price;
+    return elementOr(expLvUpVector, greenLv);
 }
 
 int Pro::getToujouNumMax(int greenLv) const
 {
-    return rowOrEmpty(greenLevels_, greenLv).charaNum;
+    return elementOr(toujouNumVector, greenLv);
 }
 
 double Pro::getToujouSpeedBairitsu(int greenLv) const
 {
-    return rowOrEmpty(greenLevels_, greenLv).speed;
+    return elementOr(toujouSpeedVector, greenLv);
 }
 
 double Pro::getToujouSpeedFeverBairitsu(int greenLv) const
@@ -68,7 +68,7 @@ double Pro::getToujouSpeedFeverBairitsu(int greenLv) const
 
 int Pro::getItemPutableNum(int greenLv) const
 {
-    return rowOrEmpty(greenLevels_, greenLv).itemNum;
+    return elementOr(itemPutableNumVector, greenLv);
 }
 
 std::string Pro::getCharaTypeName2(int charaType) const

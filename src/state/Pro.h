@@ -82,7 +82,7 @@ public:
     // The forest.
 
     /// -1 before _init.
-    int greenLvMax() const { return static_cast<int>(greenLevels_.size()) - 1; }
+    int greenLvMax() const { return _greenLvMax; }
     /// The coins that buy the level after this one.
     double getExpLvUp(int greenLv) const;
     /// How many pandas the trees hold.
@@ -129,12 +129,6 @@ public:
     const ActPattern* getCharaActPatternData(int n = -1) const;
 
 private:
-    struct GreenLevel {
-        double price = 0;
-        int charaNum = 0;
-        double speed = 0;
-        int itemNum = 0;
-    };
     struct Species {
         std::string name;
         std::string setsumei1;
@@ -165,7 +159,12 @@ private:
     const Package& package_;
     RandomSource& random_;
     TextManager textManager;
-    std::vector<GreenLevel> greenLevels_;
+    // By green level.
+    std::vector<double> expLvUpVector;
+    std::vector<int> toujouNumVector;
+    std::vector<double> toujouSpeedVector;
+    std::vector<int> itemPutableNumVector;
+    int _greenLvMax = -1;
     std::vector<Species> charaTypeVector;
     std::vector<Item> itemTypeArray;
     std::vector<int> itemReleaseJoukenVector;

@@ -102,16 +102,20 @@ void Pro::readGreenLevels()
     const TextTable mori = masterFile(textManager, MORI_FILE_NAME);
     const Rows moriMasterTextTable = mori.rows(FILE_SEPARATOR);
 
-    greenLevels_.clear();
+    expLvUpVector.clear();
+    toujouNumVector.clear();
+    toujouSpeedVector.clear();
+    itemPutableNumVector.clear();
     for (const auto& row : moriMasterTextTable) {
         row.requireCells(MORI_MASTER_INDEX_ITEMNUM + 1);
-        greenLevels_.push_back({.price = row.number(MORI_MASTER_INDEX_PRICE),
-                                .charaNum = row.integer(MORI_MASTER_INDEX_CHARANUM),
-                                .speed = row.number(MORI_MASTER_INDEX_SPEED),
-                                .itemNum = row.integer(MORI_MASTER_INDEX_ITEMNUM)});
+        expLvUpVector.push_back(row.number(MORI_MASTER_INDEX_PRICE));
+        toujouNumVector.push_back(row.integer(MORI_MASTER_INDEX_CHARANUM));
+        toujouSpeedVector.push_back(row.number(MORI_MASTER_INDEX_SPEED));
+        itemPutableNumVector.push_back(row.integer(MORI_MASTER_INDEX_ITEMNUM));
     }
+    _greenLvMax = static_cast<int>(expLvUpVector.size()) - 1;
     toujouSpeedFeverVector = numbers<double>(table(package_, "ToujouSpeedFeverTable"),
-                                             greenLevels_.size(), "line of " + mori.path());
+                                             expLvUpVector.size(), "line of " + mori.path());
 }
 
 void Pro::readSpecies()
