@@ -87,7 +87,7 @@ Battle::Outcome Battle::play_loop()
         return Outcome::Open;
     if (!gameCnt.tick()) {
         if (gameStat_ == GAME_STAT_ATTACK)
-            attack_mc.moveBy(flightStep_);
+            attack_mc.moveBy({moveX, moveY});
         return Outcome::Open;
     }
     switch (gameStat_) {
@@ -137,7 +137,9 @@ void Battle::takeOff()
     targetMC.show();
 
     const Point way = wholePoint(targetMC.position() - attack_mc.position());
-    flightStep_ = unitAlong(way) * ATTACK_SPEED;
+    const Point step = unitAlong(way) * ATTACK_SPEED;
+    moveX = step.x;
+    moveY = step.y;
     const int GAME_CNT_ATTACK = toInt(std::sqrt(squaredLength(way)) / ATTACK_SPEED);
     enter(GAME_STAT_ATTACK, GAME_CNT_ATTACK);
     // The art leads with its left paw.

@@ -72,7 +72,8 @@ private:
     int attackCnt = 0;        ///< The next species to hit.
     GameStat gameStat_ = GAME_STAT_NONE;
     FrameCounter gameCnt;
-    Point flightStep_;
+    double moveX = 0; ///< The flight's step a frame.
+    double moveY = 0;
 };
 
 } // namespace lunvasso
