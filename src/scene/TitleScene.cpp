@@ -107,6 +107,7 @@ void TitleScene::initBannerOnceFunc()
 void TitleScene::_start()
 {
     run();
+    main.sceneController->push_display();
     greet();
     touches_._start();
     sasaButton._start();
