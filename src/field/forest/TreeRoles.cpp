@@ -32,9 +32,9 @@ bool PandaA::_set(int id, bool restart)
     frames_.start(poses.child<Clip>("_in"));
     if (!restart)
         frames_.skipToEnd();
-    return true;
     // A fever knocks all pandas down in one frame, which cannot paint all their startled faces.
     library().expect("PandaFall" + std::to_string(charaType()));
+    return true;
 }
 
 void PandaA::play_loop()
