@@ -17,21 +17,25 @@ TreeTweens::TreeTweens(Container& layer) : layer_(layer)
         const std::string wood = "wood" + std::to_string(index);
         if (!layer.findChild(bush) || !layer.findChild(wood))
             break;
-        Tree tree{share(bush), share(wood), std::make_shared<Container>()};
-        tree.wrapper->hide();
-        layer.addChildAt(tree.wrapper, layer.indexOf(*tree.wood));
-        treeBushRectVector.push_back(tree.bush->boundsInParent());
-        treeVector.push_back(std::move(tree));
+        treeBushVector.push_back(share(bush));
+        treeWoodVector.push_back(share(wood));
+        const auto wrapper = std::make_shared<Container>();
+        wrapper->hide();
+        layer.addChildAt(wrapper, layer.indexOf(*treeWoodVector.back()));
+        treeVector.push_back(wrapper);
+        treeBushRectVector.push_back(treeBushVector.back()->boundsInParent());
     }
+    motions_.resize(treeVector.size());
 }
 
 void TreeTweens::start(TreeEffStat effect, const Clip& tweenTemplate)
 {
-    for (Tree& tree : treeVector) {
-        MyFuncs::wrapMovieClips(*tree.wrapper, {tree.bush, tree.wood});
-        tree.wrapper->setTransform({});
-        tree.motion = tweenTemplate.motion("tween").playOn(*tree.wrapper);
-        tree.wrapper->show();
+    for (std::size_t tree = 0; tree < treeVector.size(); ++tree) {
+        Container& wrapper = *treeVector[tree];
+        MyFuncs::wrapMovieClips(wrapper, {treeBushVector[tree], treeWoodVector[tree]});
+        wrapper.setTransform({});
+        motions_[tree] = tweenTemplate.motion("tween").playOn(wrapper);
+        wrapper.show();
     }
     treeEffStat = effect;
     treeEffCnt.restart(tweenTemplate.frameCount());
@@ -46,11 +50,11 @@ TreeTweens::TreeEffStat TreeTweens::step()
 
 void TreeTweens::unwrap()
 {
-    for (Tree& tree : treeVector) {
-        tree.motion.end();
-        for (const auto& part : MyFuncs::reverse_wrapMovieClips(*tree.wrapper))
+    for (std::size_t tree = 0; tree < treeVector.size(); ++tree) {
+        motions_[tree].end();
+        for (const auto& part : MyFuncs::reverse_wrapMovieClips(*treeVector[tree]))
             layer_.addChild(part);
-        tree.wrapper->hide();
+        treeVector[tree]->hide();
     }
     for (const auto& child : initInstansArray) {
         if (child->parent() == &layer_)

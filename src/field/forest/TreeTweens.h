@@ -27,15 +27,12 @@ public:
     void unwrap();
 
 private:
-    struct Tree {
-        std::shared_ptr<Clip> bush;
-        std::shared_ptr<Clip> wood;
-        std::shared_ptr<Container> wrapper;
-        Subscription motion;
-    };
-
     Container& layer_;
-    std::vector<Tree> treeVector;
+    // One entry per tree in each.
+    std::vector<std::shared_ptr<Clip>> treeBushVector;
+    std::vector<std::shared_ptr<Clip>> treeWoodVector;
+    std::vector<std::shared_ptr<Container>> treeVector; ///< What wraps the tree while it moves.
+    std::vector<Subscription> motions_;
     std::vector<Rect> treeBushRectVector;
     Container::Children initInstansArray;
     TreeEffStat treeEffStat = TREE_EFF_NONE;
