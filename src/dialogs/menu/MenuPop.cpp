@@ -41,8 +41,9 @@ void MenuPop::addPage(PanelNo panelNo, std::string_view tabName, Point position)
     panel.setName(std::string(panel.className()));
     panel.setPosition(position);
     panel._init();
-    pages_.at(panelNo) = {&panel, &child<Clip>(tabName),
-                          &child<Clip>("notice_mark" + std::to_string(panelNo))};
+    panelVector.at(panelNo) = &panel;
+    tabVector.at(panelNo) = &child<Clip>(tabName);
+    noticeVector.at(panelNo) = &child<Clip>("notice_mark" + std::to_string(panelNo));
 }
 
 void MenuPop::_init()
@@ -53,7 +54,7 @@ void MenuPop::_init()
     });
     // Unlike a dialog's buttons, the tabs work during the fades too.
     for (int panelNo = 0; panelNo < PANEL_NUM; ++panelNo) {
-        Clip& tab = *pages_.at(panelNo).tab;
+        Clip& tab = *tabVector.at(panelNo);
         main.myClickManager->addEventListener(tab, [this, panelNo] { selectTab(panelNo); });
         main.myClickManager->setDownMeido(tab, 0);
     }
@@ -62,8 +63,8 @@ void MenuPop::_init()
 void MenuPop::_remove()
 {
     PopUp::_remove();
-    for (const Page& page : pages_)
-        page.panel->_remove();
+    for (IFMenuPanel* panel : panelVector)
+        panel->_remove();
 }
 
 void MenuPop::_open()
@@ -90,7 +91,7 @@ void MenuPop::play_loop()
 {
     PopUp::play_loop();
     if (stat() != STAT_CLOSED)
-        pages_.at(selectPanelNo).panel->play_loop();
+        panelVector.at(selectPanelNo)->play_loop();
 }
 
 void MenuPop::selectTab(int panelNo)
@@ -104,25 +105,28 @@ void MenuPop::selectTab(int panelNo)
 
 void MenuPop::_reload()
 {
-    for (const auto& [panel, tab, notice] : pages_) {
-        panel->hide();
-        tab->holdAt(unselectedTabFrame);
-        if (panel->isExistNotice()) {
-            notice->playFrom(2);
+    for (int panelNo = 0; panelNo < PANEL_NUM; ++panelNo) {
+        IFMenuPanel& panel = *panelVector.at(panelNo);
+        Clip& notice = *noticeVector.at(panelNo);
+        panel.hide();
+        tabVector.at(panelNo)->holdAt(unselectedTabFrame);
+        if (panel.isExistNotice()) {
+            notice.playFrom(2);
         } else {
-            notice->hide();
-            notice->holdAt(1);
+            notice.hide();
+            notice.holdAt(1);
         }
     }
 
-    const auto& [panel, tab, notice] = pages_.at(selectPanelNo);
-    panel->show();
-    panel->_reload();
-    tab->holdAt(selectedTabFrame);
-    tab->child<Clip>("_in").playFrom(2);
-    raiseToTop(*panel);
-    raiseToTop(*tab);
-    raiseToTop(*notice);
+    IFMenuPanel& panel = *panelVector.at(selectPanelNo);
+    Clip& tab = *tabVector.at(selectPanelNo);
+    panel.show();
+    panel._reload();
+    tab.holdAt(selectedTabFrame);
+    tab.child<Clip>("_in").playFrom(2);
+    raiseToTop(panel);
+    raiseToTop(tab);
+    raiseToTop(*noticeVector.at(selectPanelNo));
     showCounter();
 }
 
@@ -142,7 +146,7 @@ std::vector<int> MenuPop::getExistNoticeNo()
 {
     std::vector<int> panelNos;
     for (int panelNo = 0; panelNo < PANEL_NUM; ++panelNo) {
-        if (pages_.at(panelNo).panel->isExistNotice())
+        if (panelVector.at(panelNo)->isExistNotice())
             panelNos.push_back(panelNo);
     }
     return panelNos;

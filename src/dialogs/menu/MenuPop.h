@@ -42,19 +42,16 @@ protected:
     void dismiss() override;
 
 private:
-    struct Page {
-        IFMenuPanel* panel = nullptr;
-        Clip* tab = nullptr;
-        Clip* notice = nullptr;
-    };
-
     template <class Panel>
     void addPage(PanelNo panelNo, std::string_view tabName, Point position);
     void selectTab(int panelNo);
     void showCounter();
 
     Clip& close_btn = child<Clip>("close_btn");
-    std::array<Page, PANEL_NUM> pages_;
+    // Indexed by panel number. The menu owns the panels, as its children.
+    std::array<IFMenuPanel*, PANEL_NUM> panelVector{};
+    std::array<Clip*, PANEL_NUM> tabVector{};
+    std::array<Clip*, PANEL_NUM> noticeVector{};
     int selectPanelNo = PANEL_NO_IKUSEI;
     bool cancelCtrlFlg = false;
 };
