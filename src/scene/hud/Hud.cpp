@@ -85,6 +85,7 @@ void Hud::_remove()
     help_btn._remove();
     end_btn._remove();
     yindaoTips._remove();
+    text_board._remove();
 }
 
 void Hud::openAll()

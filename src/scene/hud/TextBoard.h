@@ -30,6 +30,9 @@ public:
     void flushAllText();
     void _end();
 
+    /// Nothing to let go of: the board registers no input of its own.
+    void _remove() {}
+
     bool _isActive() const { return stat != Stat::Idle; }
     bool _isComplete() const { return stat == Stat::Complete; }
 
