@@ -31,6 +31,7 @@ TEST_F(HudTest, EverythingKeepsToTheScreensEdgesAndClearOfTheBanner)
         EXPECT_NEAR(hud().help_btn.stageBounds().right(), edges.right(), 12);
         EXPECT_NEAR(hud().yindaoTips.stageBounds().left(), edges.left(), 12);
         EXPECT_EQ(hud().footer.y(), edges.bottom() - 220);
+        EXPECT_EQ(hud().text_board.y() - hud().footer.y(), 961 - 900) << "over the footer";
         EXPECT_NEAR(centreOf(hud().yindaoTips.child("_in/tail_mc")).x,
                     centreOf(hud().header.adMovie_btn).x, 2);
 

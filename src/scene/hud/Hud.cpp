@@ -54,6 +54,8 @@ void Hud::initBars()
     footer.moveBy(toBottom);
     footer._init(main);
     scene.child("footer2").moveBy(toBottom);
+    // The board stands over the footer, on a tall screen as on any other.
+    text_board.moveBy(toBottom);
 }
 
 void Hud::_start()
