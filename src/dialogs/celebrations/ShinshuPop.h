@@ -21,7 +21,6 @@ public:
 
     /// Before opening. The panda must outlive the dialog's showing.
     void setTargetChara(PandaB& panda);
-    DispStat dispStat() const { return dispStat_; }
 
     void _init() override;
     void _open() override;
