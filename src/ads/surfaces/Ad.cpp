@@ -207,8 +207,7 @@ void Ad::onLocationChanging(WebView::Navigation& navigation)
 
 void Ad::place(const Rect& rect)
 {
-    area = {std::trunc(rect.x), std::trunc(rect.y), std::trunc(rect.width),
-            std::trunc(rect.height)};
+    setWholeArea(rect);
     if (area.width != url_width || area.height != url_height)
         machine().console.log("ad frame: placed at another size than its page's");
     if (is_start() && !chudanFlg)

@@ -4,6 +4,8 @@
 #include "runtime/Runtime.h"
 #include "runtime/machine/Services.h"
 
+#include <cmath>
+
 namespace lunvasso {
 
 AdPage::AdPage(std::string address, double hiddenY) : adUrl(std::move(address)), hiddenY_(hiddenY)
@@ -44,6 +46,12 @@ void AdPage::fail()
     ngFlg = Verdict::Failed;
     hideView();
     onPageFailed();
+}
+
+void AdPage::setWholeArea(const Rect& rect)
+{
+    area = {std::trunc(rect.x), std::trunc(rect.y), std::trunc(rect.width),
+            std::trunc(rect.height)};
 }
 
 void AdPage::setViewport(const Rect& viewport)

@@ -32,6 +32,8 @@ protected:
     void loadPage(const std::string& suffix = {});
     void fail();
     void setViewport(const Rect& viewport);
+    /// Takes where the page belongs, cut to whole stage units.
+    void setWholeArea(const Rect& rect);
     void showView() { setViewport(area); }
     void hideView() { setViewport({area.x, hiddenY_, area.width, area.height}); }
 

@@ -4,8 +4,6 @@
 #include "runtime/Settings.h"
 #include "shell/MyUtil.h"
 
-#include <cmath>
-
 namespace lunvasso {
 namespace {
 
@@ -52,8 +50,7 @@ void HouseAdPage::_onActive()
 
 void HouseAdPage::setArea(const Rect& rect)
 {
-    area = {std::trunc(rect.x), std::trunc(rect.y), std::trunc(rect.width),
-            std::trunc(rect.height)};
+    setWholeArea(rect);
     setFlg = true;
 }
 
