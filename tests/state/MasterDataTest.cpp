@@ -146,16 +146,19 @@ TEST_F(MasterData, NamesAFileThatIsMissingEmptyOrMalformed)
         EXPECT_THAT([this] { load(); }, ThrowsMessage<std::runtime_error>(HasSubstr(path)));
         package = TestPackage();
     };
+    int fileCount = 0;
     for (const char* folder : {"textfile", "tables"}) {
         for (const std::string& path : package.list(folder)) {
             if (path.starts_with("tables/ActPatternTable/"))
                 continue;
+            ++fileCount;
             package.remove(path);
             expectNamed(path);
             package.put(path, "\n");
             expectNamed(path);
         }
     }
+    EXPECT_GE(fileCount, 13) << "three master files and ten tables";
     package.remove("tables/ActPatternTable/");
     expectNamed("tables/ActPatternTable");
 
