@@ -232,8 +232,14 @@ TEST_F(RendererTest, AbsurdTransformsDrawNothingAndDoNoHarm)
         render({{art, matrix}, {plain, matrix}, masked({{art, matrix}}, {{plain}})});
         EXPECT_TRUE(extentOf(red).isEmpty());
     }
-    for (const double scale : {1e4, 2e4, 1e12, HUGE_VAL, double(NAN)})
-        EXPECT_NO_THROW(render({{art, Matrix::scaling(scale)}, {plain, Matrix::scaling(scale)}}));
+    // Scaled up from the corner, the box covers the screen; without a finite scale it is nowhere.
+    const Rect screen{0, 0, width, height};
+    for (const double scale : {1e4, 2e4, 1e12, HUGE_VAL, double(NAN)}) {
+        ASSERT_NO_THROW(render({{art, Matrix::scaling(scale)}, {plain, Matrix::scaling(scale)}}));
+        EXPECT_EQ(extentOf(red), std::isfinite(scale) ? screen : Rect{}) << scale;
+    }
+    render({{plain, shift(50, 50)}});
+    EXPECT_EQ(extentOf(red), (Rect{50, 50, 9, 9})) << "what follows is drawn as ever";
 }
 
 TEST_F(RendererTest, TheCacheKeepsItsLimitAndWhatIsInUse)

@@ -2,6 +2,8 @@
 
 #include "runtime/Numbers.h"
 
+#include <cmath>
+
 namespace lunvasso {
 
 namespace {
@@ -32,7 +34,9 @@ PixelRect PixelRect::around(const Rect& rect)
 
 PixelRect PixelRect::nearest(const Rect& rect)
 {
-    if (rect.width < thinnestVisible || rect.height < thinnestVisible)
+    // A box from a transform without a finite scale is nowhere, not a pixel at the origin.
+    if (!std::isfinite(rect.x) || !std::isfinite(rect.y) || !(rect.width >= thinnestVisible) ||
+        !(rect.height >= thinnestVisible))
         return {};
     const auto from = PixelPoint::nearest({rect.left(), rect.top()});
     const auto to = PixelPoint::nearest({rect.right(), rect.bottom()});
