@@ -45,6 +45,7 @@ TEST_P(ForestLayoutTest, leavesEveryPandaInSightAndInReach)
 {
     constexpr double MOST_COVERED = 0.15; // of a panda's bounding box, by any one thing
     const std::vector<Rect> pandas = settledPandas();
+    ASSERT_FALSE(pandas.empty()) << "the layout has no marker to look at";
     std::vector<Rect> things = pandas;
     things.insert(things.end(), {HEADER, CORNER_BUTTONS, forest.child("koara_mc").stageBounds()});
 
