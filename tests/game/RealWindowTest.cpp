@@ -131,7 +131,10 @@ TEST_F(RealWindowTest, TheMouseFeedsTheForestAndBringsPandasToTheBox)
 
     desktop.closeWindow();
     EXPECT_EQ(program.finish(), 0) << program.errors();
-    EXPECT_EQ(saved().money, saved().totalCharaNum * game().pro->getCharaPoint(0, 0));
+    // What the closed game left, read as it is: a save that lost the pandas would pay for none.
+    const GameState left = GameState::readFrom(readStore(saves.path()), *game().pro, 0);
+    EXPECT_GT(left.totalCharaNum, 0);
+    EXPECT_EQ(left.money, left.totalCharaNum * game().pro->getCharaPoint(0, 0));
 }
 
 } // namespace
