@@ -333,6 +333,31 @@ TEST_F(TextTest, RunsKeepTheirColourAndSizeOverTheOutline)
                 IsBoxNear(Rect{both.x - 6, both.y - 6, both.width + 12, both.height + 12}, 2));
 }
 
+TEST_F(TextTest, ATextSetAgainToTheSameWordsIsNotPaintedAgain)
+{
+    const auto paintCount = [&] { return renderer.statistics().paintCount; };
+    const TextFormat format{.size = 60, .outline = green, .outlineWidth = 3};
+    auto shown = text("12", format);
+    render({{shown}}, Finish::Sharp);
+    const std::vector<std::uint32_t> first = pixels;
+    const long painted = paintCount();
+
+    shown = text("12", format);
+    render({{shown}}, Finish::Sharp);
+    EXPECT_EQ(paintCount(), painted);
+    EXPECT_EQ(pixels, first);
+
+    // Anything that changes its pixels makes it a text of its own.
+    const Rect moved{field.x + 1, field.y, field.width, field.height};
+    for (const auto& other :
+         {text("13", format), text("12", {.size = 60}), text("12", format, moved)}) {
+        const long before = paintCount();
+        render({{other}}, Finish::Sharp);
+        EXPECT_EQ(paintCount(), before + 1);
+        EXPECT_NE(pixels, first);
+    }
+}
+
 TEST_F(TextTest, ACounterLeavesNothingInTheCache)
 {
     for (int count = 0; count < 20; ++count)

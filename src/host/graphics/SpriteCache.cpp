@@ -21,6 +21,36 @@ auto* use(Map& kept, const typename Map::key_type& key, long frame)
     return found == kept.end() ? nullptr : &found->second.pixels;
 }
 
+template <class Value>
+void append(std::string& bytes, const Value& value)
+{
+    bytes.append(reinterpret_cast<const char*>(&value), sizeof value);
+}
+
+/// Two texts with the same wording look the same.
+std::string wordingOf(const TextBlock& text)
+{
+    std::string bytes;
+    const Rect& box = text.bounds();
+    const TextFormat& format = text.format;
+    for (const double number :
+         {box.x, box.y, box.width, box.height, format.size, format.outlineWidth, format.leading})
+        append(bytes, number);
+    for (const bool flag : {format.bold, format.wrap, format.outline.has_value()})
+        append(bytes, flag);
+    append(bytes, format.color);
+    append(bytes, format.outline.value_or(0));
+    append(bytes, format.align);
+    append(bytes, format.verticalAlign);
+    for (const TextRun& run : text.runs) {
+        append(bytes, run.color);
+        append(bytes, run.size);
+        append(bytes, run.text.size());
+        bytes += run.text;
+    }
+    return bytes;
+}
+
 } // namespace
 
 std::size_t SpriteCache::KeyHash::operator()(const Key& key) const noexcept
@@ -34,12 +64,37 @@ std::size_t SpriteCache::KeyHash::operator()(const Key& key) const noexcept
 
 SpriteCache::Shelf& SpriteCache::shelf(const std::shared_ptr<const Picture>& picture)
 {
-    const auto [entry, isNew] = shelves_.try_emplace(picture->serial());
-    if (isNew) {
-        entry->second.picture = picture;
-        entry->second.inkBounds = inkBoundsOf(*picture);
+    if (const auto own = shelves_.find(picture->serial()); own != shelves_.end())
+        return own->second;
+    if (picture->kind() != Picture::Kind::Text)
+        return makeShelf(picture, {});
+
+    if (const auto alias = aliases_.find(picture->serial()); alias != aliases_.end()) {
+        if (const auto shared = shelves_.find(alias->second.shelf); shared != shelves_.end())
+            return shared->second;
+        aliases_.erase(alias);
     }
-    return entry->second;
+    std::string wording = wordingOf(static_cast<const TextBlock&>(*picture));
+    if (const auto same = textShelves_.find(wording); same != textShelves_.end()) {
+        aliases_[picture->serial()] = {picture, same->second};
+        Shelf& shared = shelves_.at(same->second);
+        // It stays while the latest of its texts lives.
+        if (shared.picture.expired())
+            shared.picture = picture;
+        return shared;
+    }
+    textShelves_.emplace(wording, picture->serial());
+    return makeShelf(picture, std::move(wording));
+}
+
+SpriteCache::Shelf& SpriteCache::makeShelf(const std::shared_ptr<const Picture>& picture,
+                                           std::string wording)
+{
+    Shelf& made = shelves_[picture->serial()];
+    made.picture = picture;
+    made.wording = std::move(wording);
+    made.inkBounds = inkBoundsOf(*picture);
+    return made;
 }
 
 const Sprite* SpriteCache::sprite(Shelf& shelf, const Key& key) const
@@ -106,9 +161,22 @@ void SpriteCache::dropUnusedSince(Shelf& shelf, long frame)
 
 void SpriteCache::sweep()
 {
+    for (auto entry = aliases_.begin(); entry != aliases_.end();) {
+        const Alias& alias = entry->second;
+        const auto shared = shelves_.find(alias.shelf);
+        if (alias.picture.expired() || shared == shelves_.end()) {
+            entry = aliases_.erase(entry);
+            continue;
+        }
+        if (shared->second.picture.expired())
+            shared->second.picture = alias.picture;
+        ++entry;
+    }
     for (auto entry = shelves_.begin(); entry != shelves_.end();) {
         if (entry->second.picture.expired()) {
             dropUnusedSince(entry->second, std::numeric_limits<long>::max());
+            if (!entry->second.wording.empty())
+                textShelves_.erase(entry->second.wording);
             entry = shelves_.erase(entry);
         } else {
             ++entry;

@@ -5,6 +5,7 @@
 #include "runtime/display/Picture.h"
 
 #include <map>
+#include <string>
 #include <unordered_map>
 
 namespace lunvasso {
@@ -41,6 +42,7 @@ public:
     /// All that is kept of one picture.
     struct Shelf {
         std::weak_ptr<const Picture> picture;
+        std::string wording; ///< Of a text, all that its pixels depend on.
         Rect inkBounds;
         std::unordered_map<Key, Kept<Sprite>, KeyHash> sprites;
         std::map<int, Kept<Texture>> textures;
@@ -66,6 +68,7 @@ public:
     void endFrame();
 
 private:
+    Shelf& makeShelf(const std::shared_ptr<const Picture>& picture, std::string wording);
     void dropUnusedSince(Shelf& shelf, long frame);
     void sweep();
     /// Brings the cache back under its limit.
@@ -75,6 +78,14 @@ private:
     std::size_t bytes_ = 0;
     long frame_ = 1;
     std::unordered_map<std::uint64_t, Shelf> shelves_;
+    /// A text that says what another says, in the same box and format, shares its shelf: displays
+    /// set their texts anew whenever they change, and often to what they said a moment ago.
+    std::unordered_map<std::string, std::uint64_t> textShelves_;
+    struct Alias {
+        std::weak_ptr<const Picture> picture;
+        std::uint64_t shelf = 0; ///< The serial under which it is kept.
+    };
+    std::unordered_map<std::uint64_t, Alias> aliases_;
 };
 
 } // namespace lunvasso
