@@ -33,6 +33,11 @@ public:
         refuseIf(Ailment::ReadOnly);
         DiskFileSystem::rename(from, to);
     }
+    void exchange(const std::string& from, const std::string& to) override
+    {
+        refuseIf(Ailment::ReadOnly);
+        DiskFileSystem::exchange(from, to);
+    }
     void remove(const std::string& name) override
     {
         refuseIf(Ailment::ReadOnly);

@@ -113,7 +113,6 @@ TEST_F(Kills, EveryRestartFindsTheGameOfTheLastFrameOrTheOneBefore)
     const int killCount = soakSetting("LUNVASSO_SOAK_KILLS", killsPerRecording);
     int seed = soakSetting("LUNVASSO_SOAK_SEED", 1) - 1;
     int inPlay = 0;
-    int inSave = 0;
     for (int kill = 0; kill < killCount; ++kill) {
         if (kill % killsPerRecording == 0) {
             ++seed;
@@ -121,12 +120,10 @@ TEST_F(Kills, EveryRestartFindsTheGameOfTheLastFrameOrTheOneBefore)
         }
         const int finished = playAndKill();
         inPlay += finished < stepCount();
-        inSave += fs::exists(dataFolder / "kelmo_data_prim.tmp");
         ASSERT_TRUE(restartFindsRecentGame(finished))
             << "LUNVASSO_SOAK_SEED=" << seed << ", after " << finished << " steps";
     }
-    std::cout << killCount << " kills, " << inPlay << " before the play was over, " << inSave
-              << " in the middle of a save\n";
+    std::cout << killCount << " kills, " << inPlay << " before the play was over\n";
 }
 
 } // namespace

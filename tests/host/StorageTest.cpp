@@ -47,10 +47,16 @@ TEST_F(StorageTest, FilesAreWrittenReplacedAndRemoved)
     EXPECT_NEAR(files.modifiedMs("deep/a").value_or(0), 1000.0 * std::time(nullptr), 60'000);
     EXPECT_GT(files.freeSpace(), 0U);
 
+    // Each replacement may write over the draft that the one before left, longer or shorter.
+    for (const std::string& content : {std::string("short"), bytes, std::string("tiny"), bytes})
+        replaceFile(files, "deep/a", content);
+    EXPECT_EQ(files.read("deep/a"), bytes);
     replaceFile(files, "deep/a", "short");
     EXPECT_EQ(files.read("deep/a"), "short");
-    files.remove("deep/a");
-    files.remove("deep/a");
+    files.write("deep/a", "ab");
+    EXPECT_EQ(files.read("deep/a"), "ab");
+    removeReplacedFile(files, "deep/a");
+    removeReplacedFile(files, "deep/a");
     EXPECT_TRUE(std::filesystem::is_empty(folder / "data/deep"));
 }
 

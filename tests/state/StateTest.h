@@ -36,6 +36,11 @@ public:
         note("replace " + to);
         DiskFileSystem::rename(from, to);
     }
+    void exchange(const std::string& from, const std::string& to) override
+    {
+        note("replace " + to);
+        DiskFileSystem::exchange(from, to);
+    }
     void sync(const std::string& name) override { note("sync " + name); }
     void remove(const std::string& name) override
     {

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <cerrno>
+#include <cstdio>
 
 #include <sys/stat.h>
 
@@ -63,10 +64,13 @@ std::string readFile(const fs::path& path)
 
 void writeFile(const fs::path& path, std::string_view bytes)
 {
-    Descriptor file(path, O_WRONLY | O_CREAT | O_TRUNC);
+    // Writing over the old bytes and cutting what is left costs a tenth of emptying the file first,
+    // which frees its blocks only to take them again: the game does this in every frame.
+    Descriptor file(path, O_WRONLY | O_CREAT);
     if (!file.isOpen())
         fail("write", path);
 
+    const auto length = static_cast<off_t>(bytes.size());
     while (!bytes.empty()) {
         const auto count = ::write(file.number(), bytes.data(), bytes.size());
         if (count >= 0)
@@ -74,6 +78,9 @@ void writeFile(const fs::path& path, std::string_view bytes)
         else if (errno != EINTR)
             fail("write", path);
     }
+    // EINVAL comes from what is not a plain file, which has no length to cut.
+    if (::ftruncate(file.number(), length) != 0 && errno != EINVAL)
+        fail("write", path);
     if (!file.close())
         fail("close", path, errno, FileError::Kind::Close);
 }
@@ -124,6 +131,20 @@ void DiskFileSystem::rename(const std::string& from, const std::string& to)
     const fs::path target = pathOf(to);
     if (::rename(source.c_str(), target.c_str()) != 0)
         fail("replace", target);
+}
+
+void DiskFileSystem::exchange(const std::string& from, const std::string& to)
+{
+    const fs::path source = pathOf(from);
+    const fs::path target = pathOf(to);
+    // Swapping keeps both files, so that the next draft writes over blocks that the disk has
+    // already given. Replacing would free the old file's blocks and make the kernel write the new
+    // one out at once. ENOENT: there is nothing to swap with yet; EINVAL: a file system that cannot.
+    if (::renameat2(AT_FDCWD, source.c_str(), AT_FDCWD, target.c_str(), RENAME_EXCHANGE) == 0)
+        return;
+    if (errno != ENOENT && errno != EINVAL && errno != ENOSYS)
+        fail("replace", target);
+    rename(from, to);
 }
 
 void DiskFileSystem::sync(const std::string& name)

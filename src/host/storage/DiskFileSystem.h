@@ -20,6 +20,7 @@ public:
     std::string read(const std::string& name) const override;
     void write(const std::string& name, std::string_view bytes) override;
     void rename(const std::string& from, const std::string& to) override;
+    void exchange(const std::string& from, const std::string& to) override;
     void sync(const std::string& name) override;
     void remove(const std::string& name) override;
 
@@ -31,7 +32,7 @@ private:
 
 /// All bytes of a file of at most DiskFileSystem::maxFileSize. Throws FileError.
 std::string readFile(const std::filesystem::path& path);
-/// Creates or truncates a file in a folder that exists. Throws FileError.
+/// Creates a file in a folder that exists, or writes over it to the new length. Throws FileError.
 void writeFile(const std::filesystem::path& path, std::string_view bytes);
 
 } // namespace lunvasso

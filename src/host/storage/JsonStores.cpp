@@ -43,7 +43,7 @@ public:
     {
         data.clear();
         try {
-            files_.remove(file_);
+            removeReplacedFile(files_, file_);
             storedSize_ = 0;
         } catch (const FileError&) {
             // The file is still there, as storedSize() goes on saying.

@@ -2,12 +2,27 @@
 
 namespace lunvasso {
 
+namespace {
+
+// Always the same name, so that what a failure or a swap leaves behind is reused by the next write.
+std::string draftOf(const std::string& name)
+{
+    return name + ".tmp";
+}
+
+} // namespace
+
 void replaceFile(FileSystem& files, const std::string& name, std::string_view bytes)
 {
-    // Always the same name, so that what a failure leaves behind is reused by the next write.
-    const std::string draft = name + ".tmp";
+    const std::string draft = draftOf(name);
     files.write(draft, bytes);
-    files.rename(draft, name);
+    files.exchange(draft, name);
+}
+
+void removeReplacedFile(FileSystem& files, const std::string& name)
+{
+    files.remove(name);
+    files.remove(draftOf(name));
 }
 
 } // namespace lunvasso

@@ -27,18 +27,25 @@ public:
     virtual std::optional<double> modifiedMs(const std::string& name) const = 0;
     virtual std::uint64_t freeSpace() const = 0;
     virtual std::string read(const std::string& name) const = 0;
-    /// Creates or truncates the file, and creates its folder. A kill can leave part of the bytes.
+    /// Creates the file and its folder, or writes over the file to the new length. A kill can leave
+    /// part of the bytes, and some of the old.
     virtual void write(const std::string& name, std::string_view bytes) = 0;
     /// Replaces `to` in one step.
     virtual void rename(const std::string& from, const std::string& to) = 0;
+    /// Puts `from` in the place of `to` in one step, like rename, but may leave what `to` held
+    /// under the name `from`.
+    virtual void exchange(const std::string& from, const std::string& to) { rename(from, to); }
     /// Returns when the file and its name are on the disk.
     virtual void sync(const std::string& name) = 0;
     /// A missing file is no error.
     virtual void remove(const std::string& name) = 0;
 };
 
-/// Writes the bytes beside the file and renames them over it, so that a kill or a full disk leaves
+/// Writes the bytes beside the file and puts them in its place, so that a kill or a full disk leaves
 /// either the old content or the new, whole. It does not wait for the disk: FileSystem::sync does.
+/// An older content may stay beside the file, as the draft that the next replacement writes over.
 void replaceFile(FileSystem& files, const std::string& name, std::string_view bytes);
+/// Removes a file that replaceFile wrote, and its draft. A missing file is no error.
+void removeReplacedFile(FileSystem& files, const std::string& name);
 
 } // namespace lunvasso

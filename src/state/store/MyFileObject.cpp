@@ -499,7 +499,7 @@ bool MyFileObject::writeFile(const std::string& file, std::string_view bytes)
 
 void MyFileObject::removeFile(const std::string& file)
 {
-    attempt([&] { files_.remove(file); });
+    attempt([&] { removeReplacedFile(files_, file); });
 }
 
 void MyFileObject::syncFile(const std::string& file)
