@@ -139,7 +139,7 @@ void DiskFileSystem::exchange(const std::string& from, const std::string& to)
     const fs::path target = pathOf(to);
     // Swapping keeps both files, so that the next draft writes over blocks that the disk has
     // already given. Replacing would free the old file's blocks and make the kernel write the new
-    // one out at once. ENOENT: there is nothing to swap with yet; EINVAL: a file system that cannot.
+    // one out at once. ENOENT: nothing to swap with yet; EINVAL: a file system that cannot.
     if (::renameat2(AT_FDCWD, source.c_str(), AT_FDCWD, target.c_str(), RENAME_EXCHANGE) == 0)
         return;
     if (errno != ENOENT && errno != EINVAL && errno != ENOSYS)

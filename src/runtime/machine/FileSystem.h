@@ -41,9 +41,10 @@ public:
     virtual void remove(const std::string& name) = 0;
 };
 
-/// Writes the bytes beside the file and puts them in its place, so that a kill or a full disk leaves
-/// either the old content or the new, whole. It does not wait for the disk: FileSystem::sync does.
-/// An older content may stay beside the file, as the draft that the next replacement writes over.
+/// Writes the bytes beside the file and puts them in its place, so that a kill or a full disk
+/// leaves either the old content or the new, whole. It does not wait for the disk: FileSystem::sync
+/// does. The older content may stay beside the file, as the draft that the next replacement writes
+/// over.
 void replaceFile(FileSystem& files, const std::string& name, std::string_view bytes);
 /// Removes a file that replaceFile wrote, and its draft. A missing file is no error.
 void removeReplacedFile(FileSystem& files, const std::string& name);
