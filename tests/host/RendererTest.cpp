@@ -171,6 +171,32 @@ TEST_F(RendererTest, ATextureIsDrawnWhereThePaintedSpriteWouldBe)
     }
 }
 
+TEST_F(RendererTest, ATurnedPictureThatStopsKeepsItsTexturesPixelsUntilPaintedSharp)
+{
+    const auto art = flag(60);
+    const Matrix turned = Transform{320, 560, 0.9, 0.9, 33}.toMatrix();
+    render({{art, Transform{320, 560, 0.9, 0.9, 30}.toMatrix()}});
+    const long painted = paintCount();
+    render({{art, turned}});
+    const auto sampled = pixels;
+    // Held, and moved by whole pixels: the same pixels, in their place, and nothing painted.
+    for (int frame = 1; frame < 10; ++frame) {
+        render({{art, turned}});
+        EXPECT_EQ(pixels, sampled) << "frame " << frame;
+    }
+    render({{art, Matrix::translation({7, -3}) * turned}});
+    EXPECT_EQ(pixels.at((560 - 3) * width + 320 + 7), sampled.at(560 * width + 320));
+    EXPECT_EQ(paintCount(), painted);
+
+    for (int frame = 0; frame < 25; ++frame)
+        render({{art, turned}});
+    EXPECT_EQ(paintCount(), painted + 1);
+    const auto quick = pixels;
+    render({{art, turned}}, Finish::Sharp);
+    EXPECT_EQ(pixels, quick) << "a long rest ends in the sharp painting";
+    EXPECT_NE(pixels, sampled);
+}
+
 TEST_F(RendererTest, AStretchingForestIsNotRepaintedInOneFrame)
 {
     DrawList forest;

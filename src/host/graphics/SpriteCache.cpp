@@ -18,7 +18,7 @@ auto* use(Map& kept, const typename Map::key_type& key, long frame)
     const auto found = kept.find(key);
     if (found != kept.end())
         found->second.lastUse = frame;
-    return found == kept.end() ? nullptr : &found->second.pixels;
+    return found == kept.end() ? nullptr : &found->second;
 }
 
 template <class Value>
@@ -99,19 +99,28 @@ SpriteCache::Shelf& SpriteCache::makeShelf(const std::shared_ptr<const Picture>&
 
 const Sprite* SpriteCache::sprite(Shelf& shelf, const Key& key) const
 {
+    const Kept<Sprite>* kept = keptSprite(shelf, key);
+    return kept ? &kept->pixels : nullptr;
+}
+
+const SpriteCache::Kept<Sprite>* SpriteCache::keptSprite(Shelf& shelf, const Key& key) const
+{
     return use(shelf.sprites, key, frame_);
 }
 
 const Texture* SpriteCache::texture(Shelf& shelf, int slot) const
 {
-    return use(shelf.textures, slot, frame_);
+    const Kept<Texture>* kept = use(shelf.textures, slot, frame_);
+    return kept ? &kept->pixels : nullptr;
 }
 
-const Sprite& SpriteCache::keep(Shelf& shelf, const Key& key, Sprite sprite)
+const Sprite& SpriteCache::keep(Shelf& shelf, const Key& key, Sprite sprite, bool sharp)
 {
-    const auto [entry, isNew] = shelf.sprites.emplace(key, Kept<Sprite>{std::move(sprite), frame_});
-    bytes_ += isNew ? entry->second.pixels.bytes() : 0;
-    return entry->second.pixels;
+    if (const Sprite* old = this->sprite(shelf, key))
+        bytes_ -= old->bytes();
+    bytes_ += sprite.bytes();
+    return shelf.sprites.insert_or_assign(key, Kept<Sprite>{std::move(sprite), frame_, sharp})
+        .first->second.pixels;
 }
 
 const Texture& SpriteCache::keep(Shelf& shelf, int slot, Texture texture)

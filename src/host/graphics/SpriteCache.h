@@ -31,6 +31,8 @@ public:
     struct Kept {
         Pixels pixels;
         long lastUse = 0; ///< A frame's number.
+        /// Painted from the picture's curves, not sampled from a texture.
+        bool sharp = true;
     };
     /// A turn and scale under which a picture was shown without a sprite.
     struct Sighting {
@@ -58,8 +60,10 @@ public:
     Shelf& shelf(const std::shared_ptr<const Picture>& picture);
     // These two give null if there is none, and count as a use otherwise.
     const Sprite* sprite(Shelf& shelf, const Key& key) const;
+    const Kept<Sprite>* keptSprite(Shelf& shelf, const Key& key) const;
     const Texture* texture(Shelf& shelf, int slot) const;
-    const Sprite& keep(Shelf& shelf, const Key& key, Sprite sprite);
+    /// Replaces a sprite kept under the key.
+    const Sprite& keep(Shelf& shelf, const Key& key, Sprite sprite, bool sharp = true);
     const Texture& keep(Shelf& shelf, int slot, Texture texture);
 
     /// Notes that the picture is shown so, and tells on how many frames just before it was too.

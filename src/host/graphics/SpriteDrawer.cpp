@@ -26,6 +26,9 @@ constexpr long framesToRest = 3;
 /// A small picture without words looks all but the same from its texture, so it is painted only for
 /// a long rest.
 constexpr long framesToLongRest = 22;
+/// Until then a picture that stays as it is is drawn from what its texture gave on this many frames
+/// before: blending a sprite costs a fraction of sampling.
+constexpr long framesToUnpack = 1;
 /// Effort is counted in pixels, of which some 100,000 take a millisecond. What can be shown already
 /// is painted more sharply only until a frame's effort has reached this,
 constexpr double effortToSharpen = 60'000;
@@ -193,16 +196,20 @@ void SpriteDrawer::paintExpected()
 /// Null for a picture that is to be drawn from a texture.
 const Sprite* SpriteDrawer::spriteFor(const Job& job)
 {
-    if (const Sprite* kept = cache_.sprite(job.shelf, job.key))
-        return kept;
+    const SpriteCache::Kept<Sprite>* kept = cache_.keptSprite(job.shelf, job.key);
+    if (kept && kept->sharp)
+        return &kept->pixels;
     const bool firstSight = job.shelf.sprites.empty() && job.shelf.textures.empty();
     if (allSharp_ || (firstSight && isLikelyAtRest(job)))
         return &paintSprite(job);
 
     const bool patient = job.picture.kind() != Picture::Kind::Text && isSmall(job);
-    const bool atRest = cache_.framesAtRest(job.shelf, job.matrix, job.key.window) >=
-                        (patient ? framesToLongRest : framesToRest);
-    return atRest && effort_ < effortLimit_ ? &paintSprite(job) : nullptr;
+    const long rest = cache_.framesAtRest(job.shelf, job.matrix, job.key.window);
+    if (rest >= (patient ? framesToLongRest : framesToRest) && effort_ < effortLimit_)
+        return &paintSprite(job);
+    if (kept)
+        return &kept->pixels;
+    return rest >= framesToUnpack ? &unpackSprite(job) : nullptr;
 }
 
 /// A small picture that comes into view turned or scaled is nearly always about to move.
@@ -290,7 +297,7 @@ const Texture* SpriteDrawer::bestAtHand(const Job& job)
     best *= slightMagnification;
     const SpriteCache::Key* source = nullptr;
     for (const auto& [key, kept] : job.shelf.sprites) {
-        if (key.window.isEmpty() && magnitudeOf(key.matrix()) > best) {
+        if (key.window.isEmpty() && kept.sharp && magnitudeOf(key.matrix()) > best) {
             best = magnitudeOf(key.matrix());
             source = &key;
         }
@@ -307,6 +314,14 @@ const Texture* SpriteDrawer::bestAtHand(const Job& job)
 const Sprite& SpriteDrawer::paintSprite(const Job& job)
 {
     return cache_.keep(job.shelf, job.key, Sprite(paint(job, job.key.matrix(), job.area)));
+}
+
+/// The same pixels as the texture gives, packed.
+const Sprite& SpriteDrawer::unpackSprite(const Job& job)
+{
+    Raster raster(job.area);
+    textureFor(job).draw(raster.canvas(), job.key.matrix(), Blender());
+    return cache_.keep(job.shelf, job.key, Sprite(raster), false);
 }
 
 Texture SpriteDrawer::paintTexture(const Job& job, double density)

@@ -43,6 +43,7 @@ private:
     const Texture& largeTexture(const Job& job);
     const Texture* bestAtHand(const Job& job);
     const Sprite& paintSprite(const Job& job);
+    const Sprite& unpackSprite(const Job& job);
     Texture paintTexture(const Job& job, double density);
     Raster paint(const Job& job, const Matrix& matrix, const PixelRect& area);
 
