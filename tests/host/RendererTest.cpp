@@ -249,6 +249,36 @@ TEST_F(RendererTest, OnlyWhatABackdropReallyHidesIsLeftOut)
     EXPECT_LE(distance(showing({backdrop, {}, {.alpha = 0.5}})[0], 0x808000), 2);
 }
 
+TEST_F(RendererTest, WhatWideOpaquePicturesHideIsLeftOutAndNothingElse)
+{
+    // A left half with a hole, and a right quarter: both wide enough to hide what lies behind.
+    const auto left = drawing("<path fill='#f00' fill-rule='evenodd' "
+                              "d='M0 0h320v1120h-320zM100 400h60v60h-60z'/>");
+    const auto right = drawing("<path fill='#0f0' d='M0 0h160v1120h-160z'/>");
+    const auto behind = drawing("<path fill='#fff' d='M0 0h640v1120h-640z'/>");
+    const auto small = flag(60);
+    const auto showing = [&](const DrawList& list) {
+        constexpr Color stale = 0x123456;
+        render(list);
+        std::ranges::fill(pixels, stale);
+        render(list);
+        EXPECT_TRUE(extentOf(stale).isEmpty());
+        return std::array{at(130, 430), at(400, 500), at(600, 500), at(310, 200)};
+    };
+    const DrawCommand atRight{right, shift(480, 0)};
+    // What lies behind shows through the hole and between the two.
+    EXPECT_EQ(showing({{behind}, {left}, atRight}), (std::array{white, white, green, red}));
+    // The small picture's right half is blue: in front it is not hidden, and behind only where
+    // nothing covers it.
+    EXPECT_EQ(showing({{behind}, {left}, atRight, {small, shift(300, 200)}})[3], blue);
+    EXPECT_EQ(
+        showing({{behind}, {small, shift(120, 430)}, {small, shift(300, 200)}, {left}, atRight}),
+        (std::array{blue, white, green, red}));
+    // A faded picture hides nothing.
+    const ColorTransform faded{.alpha = 0.5};
+    EXPECT_LE(distance(showing({{behind}, {left, {}, faded}, atRight})[3], 0xFF8080), 2);
+}
+
 TEST_F(RendererTest, AbsurdTransformsDrawNothingAndDoNoHarm)
 {
     const auto art = flag(60);

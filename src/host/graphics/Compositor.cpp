@@ -2,7 +2,10 @@
 
 #include "host/graphics/SpriteDrawer.h"
 #include "host/graphics/pixels/Blender.h"
+#include "host/graphics/pixels/Cover.h"
 #include "host/graphics/vector/Painter.h"
+
+#include <cmath>
 
 namespace lunvasso {
 
@@ -39,35 +42,48 @@ void drawMasked(const Canvas& canvas, const Masked& masked, SpriteDrawer& sprite
     layMasked(opening, std::move(content), paintMask(masked.mask, {}, opening.area));
 }
 
-void drawPicture(const Canvas& canvas, const DrawCommand& command, SpriteDrawer& sprites)
+void drawPicture(const Canvas& canvas, const DrawCommand& command, SpriteDrawer& sprites,
+                 Hidden hidden)
 {
     const Blender blender(command.color);
     if (blender.showsNothing())
         return;
     const ShapeStyle* style = shapeStyleOf(command);
     if (needsSprite(command))
-        sprites.draw(canvas, command, blender);
+        sprites.draw(canvas, command, blender, hidden);
     else if (const auto box = uprightBox(command); box && style->fill)
         blender.fill(canvas.cropped(*box), *style->fill);
 }
 
-void draw(const Canvas& canvas, const DrawCommand& command, SpriteDrawer& sprites)
+void draw(const Canvas& canvas, const DrawCommand& command, SpriteDrawer& sprites,
+          Hidden hidden = {})
 {
     if (command.picture->kind() == Picture::Kind::Masked)
         drawMasked(canvas, static_cast<const Masked&>(*command.picture), sprites);
     else
-        drawPicture(canvas, command, sprites);
+        drawPicture(canvas, command, sprites, hidden);
 }
 
-/// The area without the rows at its top or bottom that the picture hides from side to side.
-PixelRect uncovered(PixelRect area, const DrawCommand& command, SpriteDrawer& sprites)
+/// Only backdrops are worth leaving out: looking for what hides a small picture costs more than
+/// drawing it.
+bool isWide(const DrawCommand& command, const PixelRect& screen)
+{
+    const Matrix& m = command.matrix;
+    return command.picture->bounds().width * std::hypot(m.a, m.b) * 2 >= screen.width();
+}
+
+/// Notes what the picture hides of those behind it, and answers the area without the rows at its
+/// top or bottom that the picture hides from side to side.
+PixelRect uncovered(PixelRect area, const DrawCommand& command, SpriteDrawer& sprites, Cover& cover,
+                    int depth)
 {
     const Picture& picture = *command.picture;
-    if (area.isEmpty() || command.color.alpha < 1 || picture.kind() != Picture::Kind::Drawing ||
-        picture.bounds().width * std::abs(command.matrix.a) < area.width())
+    if (area.isEmpty() || command.color.alpha < 1 || picture.kind() == Picture::Kind::Masked ||
+        !needsSprite(command) || !isWide(command, area))
         return area;
-    const PixelRect hidden = sprites.opaqueArea(command).intersected(area);
-    if (hidden.isEmpty() || hidden.width() < area.width())
+    const PixelRect hidden = sprites.hide(cover, depth, command).intersected(area);
+    if (picture.kind() != Picture::Kind::Drawing || hidden.isEmpty() ||
+        hidden.width() < area.width())
         return area;
     if (hidden.top == area.top)
         area.top = hidden.bottom;
@@ -94,18 +110,21 @@ void composite(const Canvas& canvas, const DrawList& list, SpriteDrawer& sprites
         draw(canvas, command, sprites);
 }
 
-void compositeOver(Color ground, const Canvas& canvas, const DrawList& list, SpriteDrawer& sprites)
+void compositeOver(Color ground, const Canvas& canvas, const DrawList& list, SpriteDrawer& sprites,
+                   Cover& cover)
 {
     // From the front to the back: what is left to see of each picture, and last of the ground.
+    cover.reset(canvas.area.top, canvas.area.bottom);
     std::vector<PixelRect> visible(list.size());
     PixelRect left = canvas.area;
     for (std::size_t index = list.size(); index-- > 0;) {
         visible[index] = left;
-        left = uncovered(left, list[index], sprites);
+        left = uncovered(left, list[index], sprites, cover, static_cast<int>(index));
     }
     Blender().fill(canvas.cropped(left), ground);
     for (std::size_t index = 0; index < list.size(); ++index)
-        draw(canvas.cropped(visible[index]), list[index], sprites);
+        draw(canvas.cropped(visible[index]), list[index], sprites,
+             {isWide(list[index], canvas.area) ? &cover : nullptr, static_cast<int>(index)});
 }
 
 } // namespace lunvasso

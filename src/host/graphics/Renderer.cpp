@@ -2,6 +2,7 @@
 
 #include "host/graphics/Compositor.h"
 #include "host/graphics/SpriteDrawer.h"
+#include "host/graphics/pixels/Cover.h"
 #include "host/graphics/svg/DrawingLoader.h"
 #include "host/graphics/vector/Painter.h"
 #include "host/graphics/vector/TextLayout.h"
@@ -39,6 +40,7 @@ struct Renderer::Parts {
 
     DrawingLoader drawings;
     SpriteDrawer sprites;
+    Cover cover;
 };
 
 Renderer::Renderer(const Package& package, std::size_t cacheBytes)
@@ -69,7 +71,7 @@ void Renderer::render(const DrawList& list, const PixelView& target, Finish fini
 {
     const Canvas screen = canvasOn(target);
     parts_->sprites.beginFrame(screen.area, finish == Finish::Sharp);
-    compositeOver(groundColor, screen, list, parts_->sprites);
+    compositeOver(groundColor, screen, list, parts_->sprites, parts_->cover);
     parts_->sprites.endFrame();
 }
 

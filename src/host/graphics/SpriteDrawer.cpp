@@ -130,14 +130,15 @@ void SpriteDrawer::beginFrame(const PixelRect& screen, bool allSharp)
     effortLimit_ = effortToSharpen * screenScale_;
 }
 
-void SpriteDrawer::draw(const Canvas& canvas, const DrawCommand& command, const Blender& blender)
+void SpriteDrawer::draw(const Canvas& canvas, const DrawCommand& command, const Blender& blender,
+                        Hidden hidden)
 {
     const std::optional<Job> job = jobFor(command, canvas.area);
     if (!job)
         return;
     const PixelPoint origin = job->origin;
     if (const Sprite* sprite = spriteFor(*job)) {
-        sprite->draw(canvas, origin, blender);
+        sprite->draw(canvas, origin, blender, hidden);
         return;
     }
     PixelRect reach = job->area.moved(origin);
@@ -147,11 +148,15 @@ void SpriteDrawer::draw(const Canvas& canvas, const DrawCommand& command, const 
     textureFor(*job).draw(canvas.cropped(reach), snapped, blender);
 }
 
-PixelRect SpriteDrawer::opaqueArea(const DrawCommand& command)
+PixelRect SpriteDrawer::hide(Cover& cover, int depth, const DrawCommand& command)
 {
     const std::optional<Job> job = jobFor(command, screen_);
-    const Sprite* sprite = job ? cache_.sprite(job->shelf, job->key) : nullptr;
-    return sprite ? sprite->opaqueArea().moved(job->origin) : PixelRect{};
+    // A sprite sampled from a texture may yet give way to the painted one, whose edges differ.
+    const SpriteCache::Kept<Sprite>* kept = job ? cache_.keptSprite(job->shelf, job->key) : nullptr;
+    if (!kept || !kept->sharp)
+        return {};
+    kept->pixels.hide(cover, depth, job->origin);
+    return kept->pixels.opaqueArea().moved(job->origin);
 }
 
 void SpriteDrawer::endFrame()

@@ -19,9 +19,11 @@ public:
 
     /// With `allSharp`, every picture counts as being at rest.
     void beginFrame(const PixelRect& screen, bool allSharp);
-    void draw(const Canvas& canvas, const DrawCommand& command, const Blender& blender);
-    /// A part of the screen that drawing the picture is known to cover fully; it may be empty.
-    PixelRect opaqueArea(const DrawCommand& command);
+    void draw(const Canvas& canvas, const DrawCommand& command, const Blender& blender,
+              Hidden hidden = {});
+    /// Notes in the cover what drawing the picture, opaque and at `depth`, is known to hide, and
+    /// answers a part of the screen that it covers fully; it may be empty.
+    PixelRect hide(Cover& cover, int depth, const DrawCommand& command);
     /// Paints some of what is expected, if the frame has time left.
     void endFrame();
     void expect(const DrawCommand& command) { expected_.push_back(command); }

@@ -2,12 +2,12 @@
 
 #include "host/graphics/pixels/Blender.h"
 
+#include <type_traits>
+
 namespace lunvasso {
 
 namespace {
 
-/// A shorter opaque stretch is blended with its neighbours faster than it is copied on its own.
-constexpr int shortestCopy = 48;
 /// Likewise for a transparent one.
 constexpr int shortestGap = 8;
 
@@ -85,24 +85,59 @@ std::size_t Sprite::bytes() const
     return spans_.size() * sizeof(Span) + pixels_.size() * sizeof(Pixel);
 }
 
-LUNVASSO_WIDE void Sprite::draw(const Canvas& canvas, PixelPoint origin,
-                                const Blender& blender) const
+LUNVASSO_WIDE void Sprite::draw(const Canvas& canvas, PixelPoint origin, const Blender& blender,
+                                Hidden hidden) const
 {
     const Canvas local{canvas.topLeft, canvas.stride, canvas.area.moved(-origin)};
     const Pixel* source = pixels_.data();
-    for (const Span& span : spans_) {
-        if (span.y >= local.area.bottom)
-            break;
-        const int length = span.length;
-        const int from = std::max(span.x, local.area.left);
-        const int to = std::min(span.x + length, local.area.right);
-        if (span.y >= local.area.top && from < to) {
-            if (span.opaque)
-                blender.layOpaque(local.at(from, span.y), source + (from - span.x), to - from);
-            else
-                blender.lay(local.at(from, span.y), source + (from - span.x), to - from);
+    const auto lay = [&](const Span& span, int from, int to) {
+        const Pixel* first = source + (from - span.x);
+        if (span.opaque)
+            blender.layOpaque(local.at(from, span.y), first, to - from);
+        else
+            blender.lay(local.at(from, span.y), first, to - from);
+    };
+    // Looking up the cover row by row is left out of the loop where nothing hides the sprite.
+    const auto layAll = [&](auto covered) {
+        int coverRow = local.area.top - 1;
+        Cover::Stretch behind; // Among the sprite's own places.
+        for (const Span& span : spans_) {
+            if (span.y >= local.area.bottom)
+                break;
+            const int from = std::max(span.x, local.area.left);
+            const int to = std::min(span.x + int(span.length), local.area.right);
+            if (span.y >= local.area.top && from < to) {
+                if constexpr (decltype(covered)::value) {
+                    if (span.y != coverRow) {
+                        coverRow = span.y;
+                        const Cover::Stretch onScreen = hidden.at(span.y + origin.y);
+                        behind = {onScreen.left - origin.x, onScreen.right - origin.x};
+                    }
+                }
+                if (behind.right <= from || to <= behind.left || behind.right <= behind.left) {
+                    lay(span, from, to);
+                } else {
+                    if (from < behind.left)
+                        lay(span, from, behind.left);
+                    if (behind.right < to)
+                        lay(span, behind.right, to);
+                }
+            }
+            source += span.length;
         }
-        source += length;
+    };
+    if (hidden.cover)
+        layAll(std::true_type{});
+    else
+        layAll(std::false_type{});
+}
+
+void Sprite::hide(Cover& cover, int depth, PixelPoint origin) const
+{
+    for (const Span& span : spans_) {
+        if (span.opaque)
+            cover.add(depth, span.y + origin.y,
+                      {span.x + origin.x, span.x + int(span.length) + origin.x});
     }
 }
 

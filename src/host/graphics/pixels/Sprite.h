@@ -1,6 +1,7 @@
 #pragma once
 
 #include "host/graphics/pixels/Canvas.h"
+#include "host/graphics/pixels/Cover.h"
 
 namespace lunvasso {
 
@@ -10,6 +11,9 @@ class Blender;
 /// marked so that they can be copied.
 class Sprite {
 public:
+    /// A shorter opaque stretch is blended with its neighbours faster than it is copied on its own.
+    static constexpr int shortestCopy = 48;
+
     explicit Sprite(const Raster& raster);
 
     /// Around the picture's origin.
@@ -18,7 +22,11 @@ public:
     const PixelRect& opaqueArea() const { return opaqueArea_; }
     std::size_t bytes() const;
 
-    void draw(const Canvas& canvas, PixelPoint origin, const Blender& blender) const;
+    /// Leaves out what pictures in front of it hide.
+    void draw(const Canvas& canvas, PixelPoint origin, const Blender& blender,
+              Hidden hidden = {}) const;
+    /// Notes the long opaque stretches, drawn at `origin`, as hiding what lies behind.
+    void hide(Cover& cover, int depth, PixelPoint origin) const;
 
 private:
     struct Span {
