@@ -36,10 +36,10 @@ constexpr double effortToSharpen = 60'000;
 constexpr double effortToPaintAhead = 220'000;
 
 /// A small picture's textures have a base density times 2^level pixels to the unit. The base is
-/// this many times the screen's, which leaves room to squash and stretch, and more on a coarse
-/// screen.
+/// this many times the screen's, which leaves room to squash and stretch, and at least the lowest
+/// on a coarse screen. More would look no sharper in motion, and the cache would hold less.
 constexpr double fineSampling = 1.2;
-constexpr double lowestBaseDensity = 1.5;
+constexpr double lowestBaseDensity = 1.2;
 /// The coarser levels are halved from level 0, so that a figure growing from nothing is painted
 /// once.
 constexpr int coarsestLevel = -4;
