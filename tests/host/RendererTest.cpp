@@ -197,6 +197,32 @@ TEST_F(RendererTest, ATurnedPictureThatStopsKeepsItsTexturesPixelsUntilPaintedSh
     EXPECT_NE(pixels, sampled);
 }
 
+TEST_F(RendererTest, APoseThatComesBackLooksAsItDidAndIsNotPainted)
+{
+    const auto art = flag(60);
+    std::vector<std::vector<std::uint32_t>> first;
+    const long painted = [&] {
+        render({{art, Transform{320, 560, 0.9, 0.9, 20}.toMatrix()}});
+        return paintCount();
+    }();
+    // A swing through four poses, as a walking figure's arm goes, over and over.
+    for (int frame = 0; frame < 40; ++frame) {
+        const double turn = std::array{10, 25, 40, 25}.at(frame % 4);
+        render({{art, Transform{320.0 + frame % 5, 560, 0.9, 0.9, turn}.toMatrix()}});
+        const auto at = [&](int x) { return pixels.at(560 * width + x); };
+        if (frame < 4) {
+            first.push_back(pixels);
+            continue;
+        }
+        // Shifted by whole pixels, and otherwise the same.
+        const auto& then = first.at(frame % 4);
+        const int shift = frame % 5 - frame % 4;
+        for (int x = 280; x < 360; ++x)
+            ASSERT_EQ(at(x + shift), then.at(560 * width + x)) << "frame " << frame << ", x " << x;
+    }
+    EXPECT_EQ(paintCount(), painted);
+}
+
 TEST_F(RendererTest, AStretchingForestIsNotRepaintedInOneFrame)
 {
     DrawList forest;

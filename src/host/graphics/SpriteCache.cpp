@@ -9,9 +9,6 @@ namespace lunvasso {
 
 namespace {
 
-/// A trim frees this much more than it must, so that it is not needed on every frame.
-constexpr double trimmedShare = 0.95;
-
 template <class Map>
 auto* use(Map& kept, const typename Map::key_type& key, long frame)
 {
@@ -146,6 +143,28 @@ long SpriteCache::framesAtRest(Shelf& shelf, const Matrix& matrix, const PixelRe
     }
     (stale ? *stale : shelf.sightings.emplace_back()) = {linear, window, frame_, frame_};
     return 0;
+}
+
+bool SpriteCache::comesBack(Shelf& shelf, const Key& key) const
+{
+    // A walk takes about a second to come round, with up to a score of poses on the way.
+    constexpr long memory = 32;
+    constexpr std::size_t posesKept = 24;
+    std::pair<Key, long>* oldest = nullptr;
+    for (auto& entry : shelf.poses) {
+        if (entry.first == key) {
+            const bool back = entry.second < frame_ - 1 && entry.second >= frame_ - memory;
+            entry.second = frame_;
+            return back;
+        }
+        if (!oldest || entry.second < oldest->second)
+            oldest = &entry;
+    }
+    if (shelf.poses.size() < posesKept)
+        shelf.poses.emplace_back(key, frame_);
+    else
+        *oldest = {key, frame_};
+    return false;
 }
 
 void SpriteCache::endFrame()

@@ -49,13 +49,20 @@ public:
         std::unordered_map<Key, Kept<Sprite>, KeyHash> sprites;
         std::map<int, Kept<Texture>> textures;
         std::vector<Sighting> sightings;
+        /// Turns and scales shown lately, each with the last frame it was shown on.
+        std::vector<std::pair<Key, long>> poses;
     };
 
+    /// A trim frees this much more than it must, so that it is not needed on every frame.
+    static constexpr double trimmedShare = 0.95;
+    static constexpr double roomyShare = 0.8;
     /// Every so many frames, the pixels of pictures that have ended are dropped.
     static constexpr long sweepInterval = 8;
 
     void setByteLimit(std::size_t limit) { byteLimit_ = limit; }
     std::size_t bytes() const { return bytes_; }
+    /// Whether much more can be kept without pushing anything out.
+    bool hasRoom() const { return bytes_ < byteLimit_ * roomyShare; }
 
     Shelf& shelf(const std::shared_ptr<const Picture>& picture);
     // These two give null if there is none, and count as a use otherwise.
@@ -68,6 +75,9 @@ public:
 
     /// Notes that the picture is shown so, and tells on how many frames just before it was too.
     long framesAtRest(Shelf& shelf, const Matrix& matrix, const PixelRect& window) const;
+    /// Notes that the picture is shown under the key, and tells whether it was a little earlier but
+    /// not on the frame before: as a walking figure's limbs come back to the same poses.
+    bool comesBack(Shelf& shelf, const Key& key) const;
 
     void endFrame();
 

@@ -214,7 +214,11 @@ const Sprite* SpriteDrawer::spriteFor(const Job& job)
         return &paintSprite(job);
     if (kept)
         return &kept->pixels;
-    return rest >= framesToUnpack ? &unpackSprite(job) : nullptr;
+    // A pose that comes back is packed only into room to spare: pushing out what was painted would
+    // cost more than sampling.
+    const bool worthPacking =
+        rest >= framesToUnpack || (cache_.hasRoom() && cache_.comesBack(job.shelf, job.key));
+    return worthPacking ? &unpackSprite(job) : nullptr;
 }
 
 /// A small picture that comes into view turned or scaled is nearly always about to move.
