@@ -55,6 +55,7 @@ public:
 
     /// A trim frees this much more than it must, so that it is not needed on every frame.
     static constexpr double trimmedShare = 0.95;
+    /// Under this share of its limit the cache has room to spare.
     static constexpr double roomyShare = 0.8;
     /// Every so many frames, the pixels of pictures that have ended are dropped.
     static constexpr long sweepInterval = 8;

@@ -26,8 +26,8 @@ constexpr long framesToRest = 3;
 /// A small picture without words looks all but the same from its texture, so it is painted only for
 /// a long rest.
 constexpr long framesToLongRest = 22;
-/// Until then a picture that stays as it is is drawn from what its texture gave on this many frames
-/// before: blending a sprite costs a fraction of sampling.
+/// Until then, a picture that has held its turn and scale for this many frames is drawn from what
+/// its texture gave, packed as a sprite: laying a sprite costs a fraction of sampling.
 constexpr long framesToUnpack = 1;
 /// Effort is counted in pixels, of which some 100,000 take a millisecond. What can be shown already
 /// is painted more sharply only until a frame's effort has reached this,

@@ -12,6 +12,8 @@ namespace lunvasso {
 ///   pixels.
 /// - While it turns or scales it is drawn from a texture: a small picture from one finer than the
 ///   screen, a large one from whatever is at hand.
+/// - What the texture gives is packed as a sprite when the picture holds still for a moment, or
+///   comes back to a pose that it had lately, until the picture is painted sharp.
 /// - Painting that can wait is spread over the frames.
 class SpriteDrawer {
 public:
