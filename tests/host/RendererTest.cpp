@@ -43,6 +43,7 @@ struct RendererTest : RendererFixture {
     }
 
     long paintCount() const { return renderer.statistics().paintCount; }
+    std::size_t cachedBytes() const { return renderer.statistics().cachedBytes; }
 };
 
 TEST_F(RendererTest, TintsAndAlphaActAlikeOnEveryKindOfPicture)
@@ -179,11 +180,14 @@ TEST_F(RendererTest, ATurnedPictureThatStopsKeepsItsTexturesPixelsUntilPaintedSh
     const long painted = paintCount();
     render({{art, turned}});
     const auto sampled = pixels;
-    // Held, and moved by whole pixels: the same pixels, in their place, and nothing painted.
+    const std::size_t kept = cachedBytes();
+    // Held, and moved by whole pixels: the same pixels, in their place, and nothing painted; what
+    // the texture gave is kept once.
     for (int frame = 1; frame < 10; ++frame) {
         render({{art, turned}});
         EXPECT_EQ(pixels, sampled) << "frame " << frame;
     }
+    EXPECT_GT(cachedBytes(), kept);
     render({{art, Matrix::translation({7, -3}) * turned}});
     EXPECT_EQ(pixels.at((560 - 3) * width + 320 + 7), sampled.at(560 * width + 320));
     EXPECT_EQ(paintCount(), painted);
@@ -205,8 +209,14 @@ TEST_F(RendererTest, APoseThatComesBackLooksAsItDidAndIsNotPainted)
         render({{art, Transform{320, 560, 0.9, 0.9, 20}.toMatrix()}});
         return paintCount();
     }();
-    // A swing through four poses, as a walking figure's arm goes, over and over.
+    // A swing through four poses, as a walking figure's arm goes, over and over. Each pose is
+    // packed when it comes back, and then only laid.
+    std::size_t packed = cachedBytes();
     for (int frame = 0; frame < 40; ++frame) {
+        if (frame == 8) {
+            EXPECT_GT(cachedBytes(), packed);
+            packed = cachedBytes();
+        }
         const double turn = std::array{10, 25, 40, 25}.at(frame % 4);
         render({{art, Transform{320.0 + frame % 5, 560, 0.9, 0.9, turn}.toMatrix()}});
         const auto at = [&](int x) { return pixels.at(560 * width + x); };
@@ -221,6 +231,35 @@ TEST_F(RendererTest, APoseThatComesBackLooksAsItDidAndIsNotPainted)
             ASSERT_EQ(at(x + shift), then.at(560 * width + x)) << "frame " << frame << ", x " << x;
     }
     EXPECT_EQ(paintCount(), painted);
+    EXPECT_EQ(cachedBytes(), packed);
+}
+
+TEST_F(RendererTest, APoseIsNotKeptBlurredFromAStopgap)
+{
+    const auto art = flag(60);
+    const auto pose = [&](double turn) {
+        return DrawCommand{art, Transform{320, 560, 2, 2, turn}.toMatrix()};
+    };
+    const auto swing = [&](Renderer& drawer, std::vector<std::uint32_t>& screen, bool busy) {
+        drawer.render({{art, Transform{320, 560, 0.9, 0.9, 20}.toMatrix()}},
+                      {screen.data(), width, height, width});
+        // Held while the frames are busy painting something else, when a coarser texture stands
+        // in, and then swinging, to end in the pose that was held.
+        for (int frame = -2; frame <= 40; ++frame) {
+            DrawList list{pose(frame < 0 || frame % 2 == 0 ? 20 : 35)};
+            if (busy && frame < 0)
+                list.insert(list.begin(), {oval({0, 0, 600, 400}, green)});
+            drawer.render(list, {screen.data(), width, height, width});
+        }
+    };
+    swing(renderer, pixels, true);
+    std::vector<std::uint32_t> calm(pixels.size());
+    Renderer unhurried{package, cacheBytes};
+    swing(unhurried, calm, false);
+    int worst = 0;
+    for (std::size_t index = 0; index < pixels.size(); ++index)
+        worst = std::max(worst, distance(pixels[index], calm[index]));
+    EXPECT_LE(worst, 2);
 }
 
 TEST_F(RendererTest, AStretchingForestIsNotRepaintedInOneFrame)

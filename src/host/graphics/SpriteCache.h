@@ -66,7 +66,7 @@ public:
     bool hasRoom() const { return bytes_ < byteLimit_ * roomyShare; }
 
     Shelf& shelf(const std::shared_ptr<const Picture>& picture);
-    // These two give null if there is none, and count as a use otherwise.
+    // These give null if there is none, and count as a use otherwise.
     const Sprite* sprite(Shelf& shelf, const Key& key) const;
     const Kept<Sprite>* keptSprite(Shelf& shelf, const Key& key) const;
     const Texture* texture(Shelf& shelf, int slot) const;

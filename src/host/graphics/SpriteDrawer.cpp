@@ -218,7 +218,7 @@ const Sprite* SpriteDrawer::spriteFor(const Job& job)
     // cost more than sampling.
     const bool worthPacking =
         rest >= framesToUnpack || (cache_.hasRoom() && cache_.comesBack(job.shelf, job.key));
-    return worthPacking ? &unpackSprite(job) : nullptr;
+    return worthPacking ? unpackSprite(job) : nullptr;
 }
 
 /// A small picture that comes into view turned or scaled is nearly always about to move.
@@ -239,22 +239,29 @@ bool SpriteDrawer::isSmall(const Job& job) const
 
 const Texture& SpriteDrawer::textureFor(const Job& job)
 {
-    return isSmall(job) ? smallTexture(job) : largeTexture(job);
+    return *texturing(job, Stopgaps::Allowed);
 }
 
-const Texture& SpriteDrawer::smallTexture(const Job& job)
+const Texture* SpriteDrawer::texturing(const Job& job, Stopgaps stopgaps)
+{
+    return isSmall(job) ? smallTexture(job, stopgaps) : largeTexture(job, stopgaps);
+}
+
+const Texture* SpriteDrawer::smallTexture(const Job& job, Stopgaps stopgaps)
 {
     const int level = std::max(std::ilogb(densityOf(job.matrix) / baseDensity_) + 1, coarsestLevel);
     // What pops a little beyond its texture is soon back, or comes to rest and is painted.
     const bool justBeyond =
         densityOf(job.matrix) < std::ldexp(baseDensity_, level - 1) * slightMagnification;
     if (justBeyond && !job.shelf.textures.contains(level) && job.shelf.textures.contains(level - 1))
-        return *cache_.texture(job.shelf, level - 1);
+        return cache_.texture(job.shelf, level - 1);
     if (const Texture* fine = fineTexture(job, level))
-        return *fine;
+        return fine;
+    if (stopgaps == Stopgaps::Refused)
+        return nullptr;
     if (const Texture* stopgap = bestAtHand(job))
-        return *stopgap;
-    return *fineTexture(job, level, true);
+        return stopgap;
+    return fineTexture(job, level, true);
 }
 
 /// Null when it would have to be painted and the frame has no time for that, unless it is urgent.
@@ -274,20 +281,20 @@ const Texture* SpriteDrawer::fineTexture(const Job& job, int level, bool urgent)
     return &cache_.keep(job.shelf, level, paintTexture(job, density));
 }
 
-const Texture& SpriteDrawer::largeTexture(const Job& job)
+const Texture* SpriteDrawer::largeTexture(const Job& job, Stopgaps stopgaps)
 {
     const Rect& box = job.shelf.inkBounds;
     const double limit = std::min(std::sqrt(pixelLimit_ / (box.width * box.height)),
                                   longestSide / std::max(box.width, box.height));
     const Texture* atHand = bestAtHand(job);
     if (atHand && isFineEnough(atHand->matrix(), job.matrix, screenScale_, limit))
-        return *atHand;
+        return atHand;
 
     // Painted no smaller than its natural size, which is where a growing picture mostly ends.
     const double density = std::min(std::max(densityOf(job.matrix), screenScale_), limit);
     if (effort_ >= effortLimit_ && atHand)
-        return *atHand;
-    return cache_.keep(job.shelf, plainSlot, paintTexture(job, density));
+        return stopgaps == Stopgaps::Allowed ? atHand : nullptr;
+    return &cache_.keep(job.shelf, plainSlot, paintTexture(job, density));
 }
 
 /// The finest texture that needs no painting, if any. What starts to move was mostly at rest
@@ -325,12 +332,16 @@ const Sprite& SpriteDrawer::paintSprite(const Job& job)
     return cache_.keep(job.shelf, job.key, Sprite(paint(job, job.key.matrix(), job.area)));
 }
 
-/// The same pixels as the texture gives, packed.
-const Sprite& SpriteDrawer::unpackSprite(const Job& job)
+/// The same pixels as the texture gives, packed; null while only a stopgap is at hand, which the
+/// sprite would keep long after the finer texture had been painted.
+const Sprite* SpriteDrawer::unpackSprite(const Job& job)
 {
+    const Texture* texture = texturing(job, Stopgaps::Refused);
+    if (!texture)
+        return nullptr;
     Raster raster(job.area);
-    textureFor(job).draw(raster.canvas(), job.key.matrix(), Blender());
-    return cache_.keep(job.shelf, job.key, Sprite(raster), false);
+    texture->draw(raster.canvas(), job.key.matrix(), Blender());
+    return &cache_.keep(job.shelf, job.key, Sprite(raster), false);
 }
 
 Texture SpriteDrawer::paintTexture(const Job& job, double density)

@@ -41,13 +41,18 @@ private:
     const Sprite* spriteFor(const Job& job);
     bool isLikelyAtRest(const Job& job) const;
     bool isSmall(const Job& job) const;
+    /// Whether a texture that is at hand may stand in for a finer one that is not painted yet.
+    enum class Stopgaps { Allowed, Refused };
+
     const Texture& textureFor(const Job& job);
-    const Texture& smallTexture(const Job& job);
+    /// Null only where stopgaps are refused.
+    const Texture* texturing(const Job& job, Stopgaps stopgaps);
+    const Texture* smallTexture(const Job& job, Stopgaps stopgaps);
     const Texture* fineTexture(const Job& job, int level, bool urgent = false);
-    const Texture& largeTexture(const Job& job);
+    const Texture* largeTexture(const Job& job, Stopgaps stopgaps);
     const Texture* bestAtHand(const Job& job);
     const Sprite& paintSprite(const Job& job);
-    const Sprite& unpackSprite(const Job& job);
+    const Sprite* unpackSprite(const Job& job);
     Texture paintTexture(const Job& job, double density);
     Raster paint(const Job& job, const Matrix& matrix, const PixelRect& area);
 

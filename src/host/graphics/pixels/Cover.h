@@ -5,8 +5,9 @@
 namespace lunvasso {
 
 /// What opaque pictures hide of those behind them, row by row. Pictures are noted from the front to
-/// the back, each at its depth in the list; a row keeps one stretch for each depth, the widest that
-/// the pictures in front of it cover without a gap.
+/// the back, each at its depth in the list; a row keeps one stretch for each depth that the
+/// pictures in front of it cover without a gap. Where their stretches do not meet, the wider one
+/// is kept, so a stretch may be shorter than all that is hidden, never longer.
 class Cover {
 public:
     struct Stretch {

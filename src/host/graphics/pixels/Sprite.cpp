@@ -8,7 +8,8 @@ namespace lunvasso {
 
 namespace {
 
-/// Likewise for a transparent one.
+/// A transparent stretch shorter than this is blended with its neighbours faster than it is
+/// skipped.
 constexpr int shortestGap = 8;
 
 } // namespace
