@@ -21,8 +21,9 @@ void replaceFile(FileSystem& files, const std::string& name, std::string_view by
 
 void removeReplacedFile(FileSystem& files, const std::string& name)
 {
-    files.remove(name);
+    // The draft first: if it stays, the file is still there to say so.
     files.remove(draftOf(name));
+    files.remove(name);
 }
 
 } // namespace lunvasso
