@@ -121,6 +121,29 @@ TEST_F(RendererTest, AnImageIsCutAtItsEdgesAndSharpAtAnyScale)
     EXPECT_EQ(png.substr(16, 8), std::string("\0\0\0\x14\0\0\0\x0A", 8));
 }
 
+TEST_F(RendererTest, AnImageOfAWholeSceneIsDrawnFromItsPicturesAndFadesAsAWhole)
+{
+    // As many pictures as a photo of the forest holds: far too many to paint in one frame.
+    const auto dot = oval({-4, -4, 8, 8}, red);
+    DrawList scene;
+    for (int row = 0; row < 20; ++row) {
+        for (int column = 0; column < 30; ++column)
+            scene.push_back({dot, shift(10.0 * column, 10.0 * row)});
+    }
+    const auto photo = std::make_shared<Image>(Size{300, 200}, std::move(scene), blue);
+
+    render({{photo, shift(100, 300)}});
+    EXPECT_EQ(at(150, 350), red);
+    EXPECT_EQ(at(155, 355), blue);
+    EXPECT_EQ(at(101, 350), red);
+    EXPECT_EQ(at(97, 350), ground) << "the first column is cut at the image's edge";
+    EXPECT_LT(cachedBytes(), std::size_t{300 * 200}) << "the image was painted whole";
+
+    render({{photo, shift(100, 300), {.alpha = 0.5}}});
+    EXPECT_LE(distance(at(150, 350), 0x800000), 1) << "the background must not show through";
+    EXPECT_LE(distance(at(155, 355), 0x000080), 1);
+}
+
 TEST_F(RendererTest, PicturesSitOnWholePixelsAndAreCutAtTheScreensEdges)
 {
     const auto art = flag(200);

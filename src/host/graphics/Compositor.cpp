@@ -5,11 +5,17 @@
 #include "host/graphics/pixels/Cover.h"
 #include "host/graphics/vector/Painter.h"
 
+#include <algorithm>
 #include <cmath>
+#include <iterator>
 
 namespace lunvasso {
 
 namespace {
+
+/// Painting an image of more than this, in pixels' worth, would take up a frame: some 100,000 take
+/// a millisecond. Only images of a whole scene, as the camera takes them, come near.
+constexpr double intricacyToPaintInAFrame = 1'000'000;
 
 const ShapeStyle* shapeStyleOf(const DrawCommand& command)
 {
@@ -42,6 +48,60 @@ void drawMasked(const Canvas& canvas, const Masked& masked, SpriteDrawer& sprite
     layMasked(opening, std::move(content), paintMask(masked.mask, {}, opening.area));
 }
 
+/// Whether the picture is an image of a scene, too intricate to paint at once.
+bool isScene(const DrawCommand& command)
+{
+    return command.picture->kind() == Picture::Kind::Image &&
+           intricacyOf(*command.picture) > intricacyToPaintInAFrame;
+}
+
+/// The list as it shows through `outer`.
+DrawList placed(const DrawList& list, const Matrix& outer)
+{
+    DrawList moved;
+    moved.reserve(list.size());
+    for (const DrawCommand& command : list) {
+        const Matrix matrix = outer * command.matrix;
+        if (command.picture->kind() == Picture::Kind::Masked) {
+            const auto& masked = static_cast<const Masked&>(*command.picture);
+            moved.push_back({std::make_shared<Masked>(placed(masked.mask, matrix),
+                                                      placed(masked.content, matrix)),
+                             {},
+                             command.color});
+        } else {
+            moved.push_back({command.picture, matrix, command.color});
+        }
+    }
+    return moved;
+}
+
+/// A scene's image is drawn as the scene itself is, from the pixels that its pictures have in the
+/// cache, and its pictures sharpen as it rests, a few in each frame.
+void drawScene(const Canvas& canvas, const DrawCommand& command, SpriteDrawer& sprites)
+{
+    const auto& image = static_cast<const Image&>(*command.picture);
+    DrawList content;
+    if (image.background) {
+        content.push_back(
+            {std::make_shared<Shape>(image.bounds(), ShapeStyle{.fill = image.background}),
+             command.matrix});
+    }
+    std::ranges::move(placed(image.content, command.matrix), std::back_inserter(content));
+    const Masked framed({{std::make_shared<Shape>(image.bounds(), ShapeStyle{}), command.matrix}},
+                        std::move(content));
+    if (command.color == ColorTransform{}) {
+        drawMasked(canvas, framed, sprites);
+        return;
+    }
+    // Faded or tinted as a whole, as the painted image would be, not picture by picture.
+    const Canvas under = canvas.cropped(PixelRect::around(command.matrix.map(image.bounds())));
+    if (under.area.isEmpty())
+        return;
+    Raster pixels(under.area);
+    drawMasked(pixels.canvas(), framed, sprites);
+    Blender(command.color).lay(under, pixels);
+}
+
 void drawPicture(const Canvas& canvas, const DrawCommand& command, SpriteDrawer& sprites,
                  Hidden hidden)
 {
@@ -60,6 +120,8 @@ void draw(const Canvas& canvas, const DrawCommand& command, SpriteDrawer& sprite
 {
     if (command.picture->kind() == Picture::Kind::Masked)
         drawMasked(canvas, static_cast<const Masked&>(*command.picture), sprites);
+    else if (isScene(command))
+        drawScene(canvas, command, sprites);
     else
         drawPicture(canvas, command, sprites, hidden);
 }
@@ -79,7 +141,7 @@ PixelRect uncovered(PixelRect area, const DrawCommand& command, SpriteDrawer& sp
 {
     const Picture& picture = *command.picture;
     if (area.isEmpty() || command.color.alpha < 1 || picture.kind() == Picture::Kind::Masked ||
-        !needsSprite(command) || !isWide(command, area))
+        isScene(command) || !needsSprite(command) || !isWide(command, area))
         return area;
     const PixelRect hidden = sprites.hide(cover, depth, command).intersected(area);
     if (picture.kind() != Picture::Kind::Drawing || hidden.isEmpty() ||
