@@ -144,6 +144,28 @@ TEST_F(RendererTest, AnImageOfAWholeSceneIsDrawnFromItsPicturesAndFadesAsAWhole)
     EXPECT_LE(distance(at(155, 355), 0x000080), 1);
 }
 
+TEST_F(RendererTest, AnImageMadeAgainOfTheSamePicturesIsNotPaintedAgain)
+{
+    const auto art = flag(40);
+    const auto imageOf = [&](const Matrix& place, std::optional<Color> background) {
+        return std::make_shared<Image>(Size{100, 60}, DrawList{{art, place}}, background);
+    };
+    render({{imageOf(shift(30, 30), white), shift(200, 300)}});
+    const std::vector<std::uint32_t> first = pixels;
+    const long painted = paintCount();
+
+    render({{imageOf(shift(30, 30), white), shift(200, 300)}});
+    EXPECT_EQ(paintCount(), painted);
+    EXPECT_EQ(pixels, first);
+
+    for (const auto& other : {imageOf(shift(31, 30), white), imageOf(shift(30, 30), green)}) {
+        const long before = paintCount();
+        render({{other, shift(200, 300)}});
+        EXPECT_EQ(paintCount(), before + 1);
+        EXPECT_NE(pixels, first);
+    }
+}
+
 TEST_F(RendererTest, PicturesSitOnWholePixelsAndAreCutAtTheScreensEdges)
 {
     const auto art = flag(200);

@@ -48,6 +48,37 @@ std::string wordingOf(const TextBlock& text)
     return bytes;
 }
 
+/// Two images of the same pictures, placed alike, look the same.
+std::string contentOf(const Image& image)
+{
+    std::string bytes;
+    append(bytes, image.width());
+    append(bytes, image.height());
+    append(bytes, image.background.has_value());
+    append(bytes, image.background.value_or(0));
+    for (const DrawCommand& command : image.content) {
+        const Matrix& m = command.matrix;
+        const ColorTransform& color = command.color;
+        append(bytes, command.picture->serial());
+        for (const double number : {m.a, m.b, m.c, m.d, m.tx, m.ty, color.alpha})
+            append(bytes, number);
+        append(bytes, color.multiplier);
+        append(bytes, color.offset);
+    }
+    return bytes;
+}
+
+/// All that the pixels of a text or an image depend on, told apart by a first letter; nothing for
+/// other pictures, which are never alike.
+std::string likenessOf(const Picture& picture)
+{
+    if (picture.kind() == Picture::Kind::Text)
+        return 'T' + wordingOf(static_cast<const TextBlock&>(picture));
+    if (picture.kind() == Picture::Kind::Image)
+        return 'I' + contentOf(static_cast<const Image&>(picture));
+    return {};
+}
+
 } // namespace
 
 std::size_t SpriteCache::KeyHash::operator()(const Key& key) const noexcept
@@ -63,7 +94,7 @@ SpriteCache::Shelf& SpriteCache::shelf(const std::shared_ptr<const Picture>& pic
 {
     if (const auto own = shelves_.find(picture->serial()); own != shelves_.end())
         return own->second;
-    if (picture->kind() != Picture::Kind::Text)
+    if (picture->kind() != Picture::Kind::Text && picture->kind() != Picture::Kind::Image)
         return makeShelf(picture, {});
 
     if (const auto alias = aliases_.find(picture->serial()); alias != aliases_.end()) {
@@ -71,25 +102,25 @@ SpriteCache::Shelf& SpriteCache::shelf(const std::shared_ptr<const Picture>& pic
             return shared->second;
         aliases_.erase(alias);
     }
-    std::string wording = wordingOf(static_cast<const TextBlock&>(*picture));
-    if (const auto same = textShelves_.find(wording); same != textShelves_.end()) {
+    std::string likeness = likenessOf(*picture);
+    if (const auto same = sharedShelves_.find(likeness); same != sharedShelves_.end()) {
         aliases_[picture->serial()] = {picture, same->second};
         Shelf& shared = shelves_.at(same->second);
-        // It stays while the latest of its texts lives.
+        // It stays while the latest of its pictures lives.
         if (shared.picture.expired())
             shared.picture = picture;
         return shared;
     }
-    textShelves_.emplace(wording, picture->serial());
-    return makeShelf(picture, std::move(wording));
+    sharedShelves_.emplace(likeness, picture->serial());
+    return makeShelf(picture, std::move(likeness));
 }
 
 SpriteCache::Shelf& SpriteCache::makeShelf(const std::shared_ptr<const Picture>& picture,
-                                           std::string wording)
+                                           std::string likeness)
 {
     Shelf& made = shelves_[picture->serial()];
     made.picture = picture;
-    made.wording = std::move(wording);
+    made.likeness = std::move(likeness);
     made.inkBounds = inkBoundsOf(*picture);
     return made;
 }
@@ -203,8 +234,8 @@ void SpriteCache::sweep()
     for (auto entry = shelves_.begin(); entry != shelves_.end();) {
         if (entry->second.picture.expired()) {
             dropUnusedSince(entry->second, std::numeric_limits<long>::max());
-            if (!entry->second.wording.empty())
-                textShelves_.erase(entry->second.wording);
+            if (!entry->second.likeness.empty())
+                sharedShelves_.erase(entry->second.likeness);
             entry = shelves_.erase(entry);
         } else {
             ++entry;

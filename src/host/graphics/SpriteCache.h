@@ -44,7 +44,7 @@ public:
     /// All that is kept of one picture.
     struct Shelf {
         std::weak_ptr<const Picture> picture;
-        std::string wording; ///< Of a text, all that its pixels depend on.
+        std::string likeness; ///< Of a text or an image, all that its pixels depend on.
         Rect inkBounds;
         std::unordered_map<Key, Kept<Sprite>, KeyHash> sprites;
         std::map<int, Kept<Texture>> textures;
@@ -83,7 +83,7 @@ public:
     void endFrame();
 
 private:
-    Shelf& makeShelf(const std::shared_ptr<const Picture>& picture, std::string wording);
+    Shelf& makeShelf(const std::shared_ptr<const Picture>& picture, std::string likeness);
     void dropUnusedSince(Shelf& shelf, long frame);
     void sweep();
     /// Brings the cache back under its limit.
@@ -94,8 +94,10 @@ private:
     long frame_ = 1;
     std::unordered_map<std::uint64_t, Shelf> shelves_;
     /// A text that says what another says, in the same box and format, shares its shelf: displays
-    /// set their texts anew whenever they change, and often to what they said a moment ago.
-    std::unordered_map<std::string, std::uint64_t> textShelves_;
+    /// set their texts anew whenever they change, and often to what they said a moment ago. So
+    /// does an image of the same pictures, as the numbers that pop up are made anew for a value
+    /// seen before.
+    std::unordered_map<std::string, std::uint64_t> sharedShelves_;
     struct Alias {
         std::weak_ptr<const Picture> picture;
         std::uint64_t shelf = 0; ///< The serial under which it is kept.
