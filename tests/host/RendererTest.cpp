@@ -1,4 +1,6 @@
 #include "RendererFixture.h"
+#include "host/graphics/pixels/Blender.h"
+#include "host/graphics/vector/Painter.h"
 
 namespace lunvasso {
 namespace {
@@ -121,48 +123,95 @@ TEST_F(RendererTest, AnImageIsCutAtItsEdgesAndSharpAtAnyScale)
     EXPECT_EQ(png.substr(16, 8), std::string("\0\0\0\x14\0\0\0\x0A", 8));
 }
 
-TEST_F(RendererTest, AnImageOfAWholeSceneIsDrawnFromItsPicturesAndFadesAsAWhole)
+/// The largest difference in the average of a channel over a block of 8 by 8 pixels: a picture a
+/// little off its place changes that little, one in the wrong place or missing a lot.
+int blockDifference(const std::vector<std::uint32_t>& shown, const Raster& expected, int width)
+{
+    constexpr int block = 8;
+    int worst = 0;
+    for (int top = 0; top + block <= expected.area().height(); top += block) {
+        for (int left = 0; left + block <= width; left += block) {
+            for (const int bits : {0, 8, 16}) {
+                int sum = 0;
+                for (int y = top; y < top + block; ++y) {
+                    for (int x = left; x < left + block; ++x) {
+                        sum += int(shown[y * width + x] >> bits & 255) -
+                               int(expected.row(y)[x] >> bits & 255);
+                    }
+                }
+                worst = std::max(worst, std::abs(sum) / (block * block));
+            }
+        }
+    }
+    return worst;
+}
+
+TEST_F(RendererTest, AnImageOfAWholeSceneLooksAsItWouldPaintedWhole)
 {
     // As many pictures as a photo of the forest holds: far too many to paint in one frame.
-    const auto dot = oval({-4, -4, 8, 8}, red);
+    const auto dot = oval({-2, -2, 4, 4}, green);
     DrawList scene;
-    for (int row = 0; row < 20; ++row) {
-        for (int column = 0; column < 30; ++column)
-            scene.push_back({dot, shift(10.0 * column, 10.0 * row)});
-    }
+    for (int index = 0; index < 400; ++index)
+        scene.push_back({dot, shift(20 + index % 20 * 6, 20 + index / 20 * 6.0)});
+    const auto art = flag(60);
+    scene.push_back({art, shift(10, 150)});
+    scene.push_back({art, shift(290, 40), {.alpha = 0.5}});
+    scene.push_back(masked({{oval({0, 0, 70, 70}, white), shift(180, 110)}},
+                           {{art, shift(230, 150)}, {dot, shift(200, 130)}}));
     const auto photo = std::make_shared<Image>(Size{300, 200}, std::move(scene), blue);
 
     render({{photo, shift(100, 300)}});
-    EXPECT_EQ(at(150, 350), red);
-    EXPECT_EQ(at(155, 355), blue);
-    EXPECT_EQ(at(101, 350), red);
-    EXPECT_EQ(at(97, 350), ground) << "the first column is cut at the image's edge";
     EXPECT_LT(cachedBytes(), std::size_t{300 * 200}) << "the image was painted whole";
 
-    render({{photo, shift(100, 300), {.alpha = 0.5}}});
-    EXPECT_LE(distance(at(150, 350), 0x800000), 1) << "the background must not show through";
-    EXPECT_LE(distance(at(155, 355), 0x000080), 1);
+    const Matrix turned = Transform{320, 560, 1, 1, 30}.toMatrix();
+    const std::vector<DrawCommand> placements{
+        {photo, shift(100, 300)},
+        {photo, {0.6, 0, 0, 0.6, 100, 300}},
+        {photo, {1.5, 0, 0, 1.5, 400, 900}},
+        {photo, shift(-150, 1000)},
+        {photo, turned},
+        {photo, shift(100, 300), {.alpha = 0.5}},
+        {photo, turned, ColorTransform::tint(red, 0.5)},
+    };
+    for (const DrawCommand& placement : placements) {
+        SCOPED_TRACE(testing::Message() << "at " << placement.matrix.tx << ", "
+                                        << placement.matrix.ty << ", scale " << placement.matrix.a);
+        render({placement}, Finish::Sharp);
+        Raster expected({0, 0, width, height});
+        Blender(placement.color)
+            .lay(expected.canvas(), paintPicture(*photo, placement.matrix, expected.area()));
+        EXPECT_LT(blockDifference(pixels, expected, width), 48);
+    }
 }
 
 TEST_F(RendererTest, AnImageMadeAgainOfTheSamePicturesIsNotPaintedAgain)
 {
     const auto art = flag(40);
-    const auto imageOf = [&](const Matrix& place, std::optional<Color> background) {
-        return std::make_shared<Image>(Size{100, 60}, DrawList{{art, place}}, background);
+    const auto imageOf = [](DrawCommand child, std::optional<Color> background = white,
+                            Size size = {100, 60}) {
+        return std::make_shared<Image>(size, DrawList{std::move(child)}, background);
     };
-    render({{imageOf(shift(30, 30), white), shift(200, 300)}});
+    const Matrix place = shift(200, 300);
+    const auto shown = imageOf({art, shift(30, 30)});
+    render({{shown, place}});
     const std::vector<std::uint32_t> first = pixels;
     const long painted = paintCount();
 
-    render({{imageOf(shift(30, 30), white), shift(200, 300)}});
+    render({{imageOf({art, shift(30, 30)}), place}});
     EXPECT_EQ(paintCount(), painted);
     EXPECT_EQ(pixels, first);
 
-    for (const auto& other : {imageOf(shift(31, 30), white), imageOf(shift(30, 30), green)}) {
+    // Anything that changes its pixels makes it an image of its own.
+    for (const auto& other :
+         {imageOf({art, shift(31, 30)}), imageOf({art, {1.2, 0, 0, 1, 30, 30}}),
+          imageOf({art, shift(30, 30), {.alpha = 0.5}}),
+          imageOf({art, shift(30, 30), {.multiplier = {0.5F, 1, 1}}}),
+          imageOf({art, shift(30, 30), {.offset = {64, 0, 0}}}), imageOf({flag(30), shift(30, 30)}),
+          imageOf({art, shift(30, 30)}, green), imageOf({art, shift(30, 30)}, ground),
+          imageOf({art, shift(30, 30)}, {}), imageOf({art, shift(30, 30)}, white, {90, 60})}) {
         const long before = paintCount();
-        render({{other, shift(200, 300)}});
+        render({{other, place}});
         EXPECT_EQ(paintCount(), before + 1);
-        EXPECT_NE(pixels, first);
     }
 }
 

@@ -13,8 +13,8 @@ namespace lunvasso {
 
 namespace {
 
-/// Painting an image of more than this, in pixels' worth, would take up a frame: some 100,000 take
-/// a millisecond. Only images of a whole scene, as the camera takes them, come near.
+/// Painting an image of more than this, in pixels' worth, would take a good part of a frame: some
+/// 100,000 take a millisecond. The camera's photos of the forest hold several times as much.
 constexpr double intricacyToPaintInAFrame = 1'000'000;
 
 const ShapeStyle* shapeStyleOf(const DrawCommand& command)
@@ -55,6 +55,23 @@ bool isScene(const DrawCommand& command)
            intricacyOf(*command.picture) > intricacyToPaintInAFrame;
 }
 
+/// A scene's image moves as one piece on whole pixels, as a painted image does, so that its
+/// pictures keep their places among themselves.
+Matrix sceneMatrix(const DrawCommand& command)
+{
+    Matrix matrix = command.matrix;
+    matrix.tx = std::round(matrix.tx);
+    matrix.ty = std::round(matrix.ty);
+    return matrix;
+}
+
+/// The pixels that the image may touch; those that it covers when it is upright.
+PixelRect sceneBox(const Image& image, const Matrix& matrix)
+{
+    const Rect edges = matrix.map(image.bounds());
+    return matrix.b == 0 && matrix.c == 0 ? PixelRect::nearest(edges) : PixelRect::around(edges);
+}
+
 /// The list as it shows through `outer`.
 DrawList placed(const DrawList& list, const Matrix& outer)
 {
@@ -80,26 +97,30 @@ DrawList placed(const DrawList& list, const Matrix& outer)
 void drawScene(const Canvas& canvas, const DrawCommand& command, SpriteDrawer& sprites)
 {
     const auto& image = static_cast<const Image&>(*command.picture);
-    DrawList content;
-    if (image.background) {
-        content.push_back(
-            {std::make_shared<Shape>(image.bounds(), ShapeStyle{.fill = image.background}),
-             command.matrix});
-    }
-    std::ranges::move(placed(image.content, command.matrix), std::back_inserter(content));
-    const Masked framed({{std::make_shared<Shape>(image.bounds(), ShapeStyle{}), command.matrix}},
-                        std::move(content));
-    if (command.color == ColorTransform{}) {
-        drawMasked(canvas, framed, sprites);
+    const Matrix matrix = sceneMatrix(command);
+    const bool upright = matrix.b == 0 && matrix.c == 0;
+    const Canvas opening = canvas.cropped(sceneBox(image, matrix));
+    if (opening.area.isEmpty())
+        return;
+    const auto drawContent = [&](const Canvas& on) {
+        if (image.background)
+            Blender().fill(on, *image.background);
+        composite(on, placed(image.content, matrix), sprites);
+    };
+    if (upright && command.color == ColorTransform{}) {
+        drawContent(opening);
         return;
     }
     // Faded or tinted as a whole, as the painted image would be, not picture by picture.
-    const Canvas under = canvas.cropped(PixelRect::around(command.matrix.map(image.bounds())));
-    if (under.area.isEmpty())
+    Raster content(opening.area);
+    drawContent(content.canvas());
+    const Blender blender(command.color);
+    if (upright) {
+        blender.lay(opening, content);
         return;
-    Raster pixels(under.area);
-    drawMasked(pixels.canvas(), framed, sprites);
-    Blender(command.color).lay(under, pixels);
+    }
+    const auto edge = std::make_shared<Shape>(image.bounds(), ShapeStyle{});
+    layMasked(opening, std::move(content), paintMask({{edge, matrix}}, {}, opening.area), blender);
 }
 
 void drawPicture(const Canvas& canvas, const DrawCommand& command, SpriteDrawer& sprites,
@@ -134,6 +155,18 @@ bool isWide(const DrawCommand& command, const PixelRect& screen)
     return command.picture->bounds().width * std::hypot(m.a, m.b) * 2 >= screen.width();
 }
 
+/// An upright scene's image with a background hides all of its box.
+void hideBehindScene(const PixelRect& area, const DrawCommand& command, Cover& cover, int depth)
+{
+    const auto& image = static_cast<const Image&>(*command.picture);
+    const Matrix matrix = sceneMatrix(command);
+    if (!image.background || matrix.b != 0 || matrix.c != 0)
+        return;
+    const PixelRect box = sceneBox(image, matrix).intersected(area);
+    for (int y = box.top; y < box.bottom; ++y)
+        cover.add(depth, y, {box.left, box.right});
+}
+
 /// Notes what the picture hides of those behind it, and answers the area without the rows at its
 /// top or bottom that the picture hides from side to side.
 PixelRect uncovered(PixelRect area, const DrawCommand& command, SpriteDrawer& sprites, Cover& cover,
@@ -141,7 +174,13 @@ PixelRect uncovered(PixelRect area, const DrawCommand& command, SpriteDrawer& sp
 {
     const Picture& picture = *command.picture;
     if (area.isEmpty() || command.color.alpha < 1 || picture.kind() == Picture::Kind::Masked ||
-        isScene(command) || !needsSprite(command) || !isWide(command, area))
+        !isWide(command, area))
+        return area;
+    if (isScene(command)) {
+        hideBehindScene(area, command, cover, depth);
+        return area;
+    }
+    if (!needsSprite(command))
         return area;
     const PixelRect hidden = sprites.hide(cover, depth, command).intersected(area);
     if (picture.kind() != Picture::Kind::Drawing || hidden.isEmpty() ||
@@ -158,7 +197,7 @@ PixelRect uncovered(PixelRect area, const DrawCommand& command, SpriteDrawer& sp
 
 bool needsSprite(const DrawCommand& command)
 {
-    if (command.picture->bounds().isEmpty())
+    if (command.picture->bounds().isEmpty() || isScene(command))
         return false;
     const ShapeStyle* style = shapeStyleOf(command);
     return !style || style->outline || (style->fill && !uprightBox(command));

@@ -75,10 +75,10 @@ LUNVASSO_WIDE void Blender::fill(const Canvas& canvas, Color color) const
     }
 }
 
-LUNVASSO_WIDE void layMasked(const Canvas& canvas, Raster content, const Raster& mask)
+LUNVASSO_WIDE void layMasked(const Canvas& canvas, Raster content, const Raster& mask,
+                             const Blender& blender)
 {
     const PixelRect& area = canvas.area;
-    const Blender blender;
     for (int y = area.top; y < area.bottom; ++y) {
         Pixel* row = content.canvas().at(area.left, y);
         lanes::combineRows(row, mask.row(y), area.width(), [](Pixels cover, Pixels pixels) {

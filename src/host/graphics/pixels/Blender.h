@@ -44,6 +44,7 @@ private:
 };
 
 /// Lays `content` over the canvas as far as `mask` is opaque. All three have the same area.
-void layMasked(const Canvas& canvas, Raster content, const Raster& mask);
+void layMasked(const Canvas& canvas, Raster content, const Raster& mask,
+               const Blender& blender = Blender());
 
 } // namespace lunvasso

@@ -190,6 +190,12 @@ double intricacyOf(const Picture& picture)
     } else if (picture.kind() == Picture::Kind::Image) {
         for (const DrawCommand& command : static_cast<const Image&>(picture).content)
             intricacy += intricacyOf(*command.picture);
+    } else if (picture.kind() == Picture::Kind::Masked) {
+        const auto& masked = static_cast<const Masked&>(picture);
+        for (const DrawList* list : {&masked.mask, &masked.content}) {
+            for (const DrawCommand& command : *list)
+                intricacy += intricacyOf(*command.picture);
+        }
     }
     return intricacy;
 }
