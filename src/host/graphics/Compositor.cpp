@@ -100,7 +100,8 @@ void drawScene(const Canvas& canvas, const DrawCommand& command, SpriteDrawer& s
     const Matrix matrix = sceneMatrix(command);
     const bool upright = matrix.b == 0 && matrix.c == 0;
     const Canvas opening = canvas.cropped(sceneBox(image, matrix));
-    if (opening.area.isEmpty())
+    const Blender blender(command.color);
+    if (opening.area.isEmpty() || blender.showsNothing())
         return;
     const auto drawContent = [&](const Canvas& on) {
         if (image.background)
@@ -114,7 +115,6 @@ void drawScene(const Canvas& canvas, const DrawCommand& command, SpriteDrawer& s
     // Faded or tinted as a whole, as the painted image would be, not picture by picture.
     Raster content(opening.area);
     drawContent(content.canvas());
-    const Blender blender(command.color);
     if (upright) {
         blender.lay(opening, content);
         return;
