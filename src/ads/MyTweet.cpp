@@ -52,7 +52,7 @@ void MyTweet::openSharePage(const std::string& text) const
 {
     if (isIos() || isWindows())
         MyUtil::webOpen(MyUtil::makerAddress(domain, "/api_v1/tw_common.php?in_msg=" +
-                                                         MyUtil::escapeMultiByte(text)));
+                                                         MyUtil::percentEncode(text)));
 }
 
 } // namespace lunvasso

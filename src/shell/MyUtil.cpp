@@ -14,10 +14,31 @@ namespace {
 
 constexpr std::string_view digits = "0123456789";
 
-bool staysUnescaped(char byte)
+bool isLetterOrDigit(char byte)
 {
     return (byte >= 'a' && byte <= 'z') || (byte >= 'A' && byte <= 'Z') ||
-           std::string_view("0123456789@-_.*+/").find(byte) != std::string_view::npos;
+           (byte >= '0' && byte <= '9');
+}
+
+bool staysUnescaped(char byte)
+{
+    return isLetterOrDigit(byte) ||
+           std::string_view("@-_.*+/").find(byte) != std::string_view::npos;
+}
+
+/// Every byte for which `stays` is false becomes "%" and two upper-case hexadecimal digits.
+std::string percentEncoded(std::string_view text, bool (*stays)(char))
+{
+    constexpr std::string_view hex = "0123456789ABCDEF";
+    std::string escaped;
+    for (const char byte : text) {
+        const auto code = static_cast<unsigned char>(byte);
+        if (stays(byte))
+            escaped += byte;
+        else
+            escaped += {'%', hex[code / 16], hex[code % 16]};
+    }
+    return escaped;
 }
 
 } // namespace
@@ -60,16 +81,12 @@ std::string numberFormat(double number)
 
 std::string escapeMultiByte(std::string_view text)
 {
-    constexpr std::string_view hex = "0123456789ABCDEF";
-    std::string escaped;
-    for (const char byte : text) {
-        const auto code = static_cast<unsigned char>(byte);
-        if (staysUnescaped(byte))
-            escaped += byte;
-        else
-            escaped += {'%', hex[code / 16], hex[code % 16]};
-    }
-    return escaped;
+    return percentEncoded(text, staysUnescaped);
+}
+
+std::string percentEncode(std::string_view text)
+{
+    return percentEncoded(text, isLetterOrDigit);
 }
 
 std::string makerAddress(std::string_view domain, std::string_view path)

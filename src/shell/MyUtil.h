@@ -21,8 +21,10 @@ std::string trim(std::string_view text);
 std::string numberText(double number);
 /// As numberText, with a comma between groups of three digits.
 std::string numberFormat(double number);
-/// Percent-encodes the UTF-8 bytes for a query value.
+/// Percent-encodes the UTF-8 bytes for a query value, leaving letters, digits and @ - _ . * + /.
 std::string escapeMultiByte(std::string_view text);
+/// Percent-encodes every UTF-8 byte but the ASCII letters and digits.
+std::string percentEncode(std::string_view text);
 
 /// A page on the API host of the maker, which speaks plain HTTP.
 std::string makerAddress(std::string_view domain, std::string_view path);

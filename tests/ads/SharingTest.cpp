@@ -57,7 +57,7 @@ TEST_F(SharingTest, WithoutTheExtensionOnlyIosAndWindowsOpenTheSharePage)
 {
     const std::vector<std::string> page{
         "http://host.invalid/api_v1/tw_common.php?in_msg=Title%0A%E7%86%8A%0A%E3%82%A2%E3%83%97"
-        "%E3%83%AA%E2%86%92http%3A//host.invalid/vx-key"};
+        "%E3%83%AA%E2%86%92http%3A%2F%2Fhost%2Einvalid%2Fvx%2Dkey"};
     const std::tuple<DeviceKind, std::vector<std::string>, const char*> cases[] = {
         {DeviceKind::Ios, page, ""},
         {DeviceKind::Windows, page, "windows dummy ad_id"},
