@@ -282,6 +282,7 @@ TEST_F(MenuTest, AnItemGoesFromHiddenThroughLockedToTaken)
 {
     openOn("item_tab");
     EXPECT_EQ(textOf(item(1), "name_text"), "????");
+    EXPECT_EQ(textOf(item(1), "setsumei_text"), "");
     EXPECT_FALSE(item(1).child("jouken_mc").isShown());
     EXPECT_FALSE(menu->findChild("MenuPanel_Item/list/row26"));
 

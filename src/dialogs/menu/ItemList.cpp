@@ -70,7 +70,6 @@ void ItemList::_reload()
     buy_btn.setVisible(usable && _getFlg);
     buy_btn.holdAt(_putFlg ? "FRAME_RELEASE_ACTIVE" : "FRAME_RELEASE_DEACTIVE");
 
-    child("mystery_mc").setVisible(_kakushiFlg);
     const bool locked = !_kakushiFlg && !_releasedFlg;
     child("jouken_mc").setVisible(locked);
     if (locked)

@@ -31,7 +31,7 @@ void ListPanel::addRow(std::shared_ptr<ListRow> row)
     rows_.push_back(std::move(row));
 }
 
-void ListPanel::listRows(int count)
+void ListPanel::listRows(int count, Bar bar)
 {
     if (scroll_)
         scroll_->_remove();
@@ -44,7 +44,7 @@ void ListPanel::listRows(int count)
         container_.setY(0);
     scroll_ = std::make_unique<MyScroll>(container_);
     scroll_->_start();
-    if (scrolls)
+    if (scrolls || bar == Bar::Always)
         scroll_->toUseDepthMeter(child<Container>("scroll_tsumami"), child("scroll_bar"));
 }
 

@@ -22,8 +22,10 @@ protected:
     /// Gives the row the next place in the column, but does not list it yet.
     void addRow(std::shared_ptr<ListRow> row);
     void reloadRows();
+    enum class Bar { WhenTheListScrolls, Always };
+
     /// Lists the first so many rows, and scrolls them from where the list stands.
-    void listRows(int count);
+    void listRows(int count, Bar bar = Bar::WhenTheListScrolls);
 
 private:
     const Point firstRowPosition_;

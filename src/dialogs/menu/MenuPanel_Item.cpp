@@ -28,7 +28,7 @@ void MenuPanel_Item::_init()
     const int itemCount = main.pro->getItemTypeNum();
     for (int itemNo = firstListedItem; itemNo < itemCount; ++itemNo)
         addRow(std::make_shared<ItemList>(main, scene, menu, *this, itemNo));
-    listRows(itemCount - firstListedItem);
+    listRows(itemCount - firstListedItem, Bar::Always);
 }
 
 void MenuPanel_Item::_reload()
