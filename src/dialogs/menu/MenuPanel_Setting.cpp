@@ -62,6 +62,7 @@ void MenuPanel_Setting::_reload()
 
 std::string MenuPanel_Setting::shareText() const
 {
+    // Past the goal no pandas are left to go, rather than a negative number of them.
     return "あと" + std::to_string(menu.pandasToGo()) + "匹…";
 }
 

@@ -53,13 +53,13 @@ void CharaField::_init(Main& main, FieldHost& scene)
 
 void CharaField::initVisitors()
 {
-    koara_mc._init(app(), scene());
     goldPanda_mc._init(app(), scene(), *this);
     const GoldPandaTimeStat gold = scene().goldPandaTimeStat();
     if (gold == FieldHost::GOLDPANDA_TIME_STAT_SET)
         setGoldPanda();
     else if (gold == FieldHost::GOLDPANDA_TIME_STAT_STARTTAIKI)
         toujouGoldPanda();
+    koara_mc._init(app(), scene());
 }
 
 void CharaField::initItemSlots()

@@ -375,6 +375,7 @@ bool MyFileObject::write(Copy copy)
 
 bool MyFileObject::writePrimary()
 {
+    measureFreeSpace();
     data[VERSION_KEY] = std::string(version());
     const bool written = writeFile(primaryFile_, amf3::encode(data));
     measureFreeSpace();
