@@ -2,6 +2,7 @@
 
 #include "host/graphics/vector/Painter.h"
 
+#include <algorithm>
 #include <bit>
 #include <limits>
 
@@ -91,6 +92,14 @@ std::size_t SpriteCache::KeyHash::operator()(const Key& key) const noexcept
 }
 
 SpriteCache::Shelf& SpriteCache::shelf(const std::shared_ptr<const Picture>& picture)
+{
+    Recent& recent = recent_[picture->serial() % recentCount];
+    if (recent.serial != picture->serial())
+        recent = {picture->serial(), &findShelf(picture)};
+    return *recent.shelf;
+}
+
+SpriteCache::Shelf& SpriteCache::findShelf(const std::shared_ptr<const Picture>& picture)
 {
     if (const auto own = shelves_.find(picture->serial()); own != shelves_.end())
         return own->second;
@@ -231,6 +240,7 @@ void SpriteCache::sweep()
             shared->second.picture = alias.picture;
         ++entry;
     }
+    const std::size_t shelvesBefore = shelves_.size();
     for (auto entry = shelves_.begin(); entry != shelves_.end();) {
         if (entry->second.picture.expired()) {
             dropUnusedSince(entry->second, std::numeric_limits<long>::max());
@@ -241,6 +251,8 @@ void SpriteCache::sweep()
             ++entry;
         }
     }
+    if (shelves_.size() < shelvesBefore)
+        std::ranges::fill(recent_, Recent{});
 }
 
 void SpriteCache::trim()

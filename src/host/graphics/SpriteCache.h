@@ -83,6 +83,15 @@ public:
     void endFrame();
 
 private:
+    /// A shelf found lately. Serials begin at 1, so an entry of 0 is empty.
+    struct Recent {
+        std::uint64_t serial = 0;
+        Shelf* shelf = nullptr;
+    };
+    /// Entries in the table of recent shelves, more than the pictures of a busy frame.
+    static constexpr std::size_t recentCount = 4096;
+
+    Shelf& findShelf(const std::shared_ptr<const Picture>& picture);
     Shelf& makeShelf(const std::shared_ptr<const Picture>& picture, std::string likeness);
     void dropUnusedSince(Shelf& shelf, long frame);
     void sweep();
@@ -93,6 +102,10 @@ private:
     std::size_t bytes_ = 0;
     long frame_ = 1;
     std::unordered_map<std::uint64_t, Shelf> shelves_;
+    /// Shelves by the low bits of their pictures' serials: finding one in the map takes three
+    /// loads from nodes far apart in memory, and a frame asks for hundreds. Emptied whenever a
+    /// shelf goes.
+    std::vector<Recent> recent_ = std::vector<Recent>(recentCount);
     /// A text that says what another says, in the same box and format, shares its shelf: displays
     /// set their texts anew whenever they change, and often to what they said a moment ago. So
     /// does an image of the same pictures, as the numbers that pop up are made anew for a value
