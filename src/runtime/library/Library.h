@@ -4,6 +4,7 @@
 
 #include <map>
 #include <set>
+#include <unordered_map>
 
 namespace lunvasso {
 
@@ -91,8 +92,24 @@ private:
     std::map<std::string, Member, std::less<>> declared_;
     std::set<std::string> expected_;
     std::map<std::string, std::function<std::shared_ptr<Clip>(const ClipClass&)>> factories_;
-    std::map<std::tuple<std::string, std::string, std::string>, std::shared_ptr<const Drawing>,
-             std::less<>>
+    /// Of a drawing's file, part and costume. Timelines ask for a drawing whenever a figure changes
+    /// its part, hundreds of times a frame, and a search down a tree compared long paths in
+    /// nodes far apart in memory.
+    struct DrawingKeyHash {
+        using is_transparent = void;
+
+        template <class Key>
+        std::size_t operator()(const Key& key) const noexcept
+        {
+            const auto hashOf = [](std::string_view text) {
+                return std::hash<std::string_view>{}(text);
+            };
+            const auto& [source, part, costume] = key;
+            return (hashOf(source) * 31 + hashOf(part)) * 31 + hashOf(costume);
+        }
+    };
+    std::unordered_map<std::tuple<std::string, std::string, std::string>,
+                       std::shared_ptr<const Drawing>, DrawingKeyHash, std::equal_to<>>
         drawings_;
 };
 
