@@ -34,4 +34,13 @@ const Placement::Span* Placement::spanAt(int frame) const
     return nullptr;
 }
 
+bool Placement::isStill() const
+{
+    const auto* art = std::get_if<ArtContent>(&content);
+    const auto* clip = std::get_if<ClipContent>(&content);
+    return !transform.varies() && !color.tintVaries() && !color.alpha.varies() &&
+           (!art || art->parts.size() == 1) &&
+           (!clip || clip->timing != ClipContent::Timing::Synced);
+}
+
 } // namespace lunvasso

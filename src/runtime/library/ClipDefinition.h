@@ -80,6 +80,8 @@ struct Placement {
 
     /// The span that holds the frame; null when the child does not exist then.
     const Span* spanAt(int frame) const;
+    /// Whether its object, once there, looks and lies the same on every frame of its span.
+    bool isStill() const;
     int keyFrameAt(int frame) const { return loop > 0 ? (frame - 1) % loop + 1 : frame; }
 };
 

@@ -44,9 +44,13 @@ void Timeline::show(int frame)
 {
     bool castChanged = false;
     for (std::size_t index = 0; index < slots_.size(); ++index) {
-        const Placement& placement = definition().placements[index];
         Slot& slot = slots_[index];
-        if (!placement.spanAt(frame)) {
+        // Most of a figure stands still within its clip, and looking up its placement is dear.
+        if (slot.still && frame >= slot.span.first && frame <= slot.span.last)
+            continue;
+        const Placement& placement = definition().placements[index];
+        const Placement::Span* span = placement.spanAt(frame);
+        if (!span) {
             if (slot.object) {
                 clip_.removeChild(*std::exchange(slot, {}).object);
                 castChanged = true;
@@ -58,6 +62,8 @@ void Timeline::show(int frame)
             castChanged = true;
         }
         animate(placement, slot, frame);
+        slot.span = *span;
+        slot.still = placement.isStill();
     }
     if (castChanged)
         linkMasks();

@@ -21,6 +21,9 @@ private:
     struct Slot {
         std::shared_ptr<DisplayObject> object;
         const std::string* part = nullptr; ///< Of a drawing: the one it shows.
+        /// The span that it was last seen in, and whether nothing changes for it there.
+        Placement::Span span;
+        bool still = false;
     };
 
     void bringIn(std::size_t index, int frame);
