@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+#include <optional>
 #include <vector>
 
 namespace lunvasso {
@@ -24,13 +26,21 @@ public:
     Stretch hiddenFrom(int depth, int y) const;
 
 private:
-    struct Level {
-        int depth = 0;
-        Stretch hidden; ///< From all deeper pictures.
-    };
+    void addLayer(int depth);
+    /// How many layers lie in front of the depth.
+    std::size_t layersInFront(int depth) const;
 
     int top_ = 0;
-    std::vector<std::vector<Level>> rows_; ///< From the front to the back.
+    int rowCount_ = 0;
+    /// Of the layers, one for each depth at which something was noted, from the front to the back.
+    std::vector<int> depths_;
+    /// Layer by layer and row by row, what a layer's depth and all in front of it hide. A picture
+    /// asks for its rows one after another, which here lie side by side in memory.
+    std::vector<Stretch> hidden_;
+    /// The depth asked for last and its layers in front: a picture asks for its rows one after
+    /// another.
+    mutable std::optional<int> askedDepth_;
+    mutable std::size_t layersInFront_ = 0;
 };
 
 /// What is hidden from one picture.
