@@ -76,6 +76,8 @@ std::optional<Easing> parseEasing(std::string_view name)
 
 double Track::at(int frame) const
 {
+    if (!varies())
+        return first_;
     const auto next = std::find_if(keys_.begin(), keys_.end(),
                                    [&](const KeyFrame& key) { return key.frame > frame; });
     if (next == keys_.begin())

@@ -21,15 +21,20 @@ public:
         Easing easing = Easing::Linear; ///< How this key is reached.
     };
 
-    explicit Track(double constant) : keys_{{1, constant}} {}
+    explicit Track(double constant) : keys_{{1, constant}}, first_(constant) {}
     /// At least one key, in rising order of frames.
-    explicit Track(std::vector<KeyFrame> keys) : keys_(std::move(keys)) {}
+    explicit Track(std::vector<KeyFrame> keys) : keys_(std::move(keys)), first_(keys_.front().value)
+    {
+    }
 
     bool varies() const { return keys_.size() > 1; }
     double at(int frame) const;
 
 private:
     std::vector<KeyFrame> keys_;
+    /// The value of the first key, which is all that a track that does not vary needs: most
+    /// tracks of a moving placement hold still, and their keys lie elsewhere in memory.
+    double first_;
 };
 
 /// The place of an object over time.
