@@ -45,11 +45,13 @@ void Timeline::show(int frame)
     bool castChanged = false;
     for (std::size_t index = 0; index < slots_.size(); ++index) {
         Slot& slot = slots_[index];
-        // Most of a figure stands still within its clip, and looking up its placement is dear.
-        if (slot.still && frame >= slot.span.first && frame <= slot.span.last)
+        // Most of a figure stays within its span, much of it still, and looking up its placement's
+        // spans and tracks is dear.
+        const bool inSpan = slot.object && frame >= slot.span.first && frame <= slot.span.last;
+        if (inSpan && slot.still)
             continue;
         const Placement& placement = definition().placements[index];
-        const Placement::Span* span = placement.spanAt(frame);
+        const Placement::Span* span = inSpan ? &slot.span : placement.spanAt(frame);
         if (!span) {
             if (slot.object) {
                 clip_.removeChild(*std::exchange(slot, {}).object);
