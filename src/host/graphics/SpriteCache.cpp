@@ -142,7 +142,14 @@ const Sprite* SpriteCache::sprite(Shelf& shelf, const Key& key) const
 
 const SpriteCache::Kept<Sprite>* SpriteCache::keptSprite(Shelf& shelf, const Key& key) const
 {
-    return use(shelf.sprites, key, frame_);
+    if (!shelf.lastFound || shelf.lastFound->first != key) {
+        const auto found = shelf.sprites.find(key);
+        if (found == shelf.sprites.end())
+            return nullptr;
+        shelf.lastFound = &*found;
+    }
+    shelf.lastFound->second.lastUse = frame_;
+    return &shelf.lastFound->second;
 }
 
 const Texture* SpriteCache::texture(Shelf& shelf, int slot) const
@@ -223,6 +230,7 @@ void SpriteCache::dropUnusedSince(Shelf& shelf, long frame)
         bytes_ -= unused ? entry.second.pixels.bytes() : 0;
         return unused;
     };
+    shelf.lastFound = nullptr;
     std::erase_if(shelf.sprites, drop);
     std::erase_if(shelf.textures, drop);
 }

@@ -47,6 +47,9 @@ public:
         std::string likeness; ///< Of a text or an image, all that its pixels depend on.
         Rect inkBounds;
         std::unordered_map<Key, Kept<Sprite>, KeyHash> sprites;
+        /// The sprite found last: a picture at rest asks for the same one on every frame, and the
+        /// shelf is at hand where the map's nodes are not. Null once anything has been dropped.
+        std::pair<const Key, Kept<Sprite>>* lastFound = nullptr;
         std::map<int, Kept<Texture>> textures;
         std::vector<Sighting> sightings;
         /// Turns and scales shown lately, each with the last frame it was shown on.
