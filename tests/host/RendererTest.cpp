@@ -25,6 +25,33 @@ DrawCommand masked(DrawList mask, DrawList content)
     return {std::make_shared<Masked>(std::move(mask), std::move(content))};
 }
 
+/// Pieces that painting lays from stamps land up to an eighth of a pixel from their places, which
+/// shows only at a few edges. So slight a turn paints every piece exactly where it is.
+void expectLaidInPlace(const Picture& picture, const PixelRect& area)
+{
+    for (const double x : {0.0, 0.3, 0.55, 0.8}) {
+        const Raster upright = paintPicture(picture, shift(x, 0.4), area);
+        const Raster exact = paintPicture(picture, {1, 1e-9, -1e-9, 1, x, 0.4}, area);
+        int inked = 0;
+        int apart = 0;
+        int furthest = 0;
+        for (int y = area.top; y < area.bottom; ++y) {
+            for (int at = 0; at < area.width(); ++at) {
+                const Pixel one = upright.row(y)[at];
+                const Pixel other = exact.row(y)[at];
+                const int channels =
+                    std::max(distance(one, other), distance(one >> 24, other >> 24));
+                inked += other != 0;
+                apart += channels > 36;
+                furthest = std::max(furthest, channels);
+            }
+        }
+        EXPECT_GT(inked, 5000);
+        EXPECT_LT(apart, inked / 100) << x;
+        EXPECT_LE(furthest, 64) << x;
+    }
+}
+
 struct RendererTest : RendererFixture {
     /// Checks a list as it is composited, and again as it is painted into an image.
     void checkBothWays(const DrawList& list, const std::function<void()>& check)
@@ -213,6 +240,16 @@ TEST_F(RendererTest, AnImageMadeAgainOfTheSamePicturesIsNotPaintedAgain)
         render({{other, place}});
         EXPECT_EQ(paintCount(), before + 1);
     }
+}
+
+TEST_F(RendererTest, TheDrawingsOfAnImageLookAsIfPaintedInTheirPlaces)
+{
+    const auto digit = drawing("<path d='M7 12c1-7 12-7 12 1c0 6-9 11-12 18h12' fill='none' "
+                               "stroke='#f00' stroke-width='5' stroke-linecap='round'/>");
+    DrawList row;
+    for (int place = 0; place < 8; ++place)
+        row.push_back({digit, {2.1, 0, 0, 2.3, 42.3 * place + 0.1, 3.7}, {.alpha = 0.8}});
+    expectLaidInPlace(Image(Size{360, 100}, row), {0, 0, 362, 102});
 }
 
 TEST_F(RendererTest, PicturesSitOnWholePixelsAndAreCutAtTheScreensEdges)
@@ -571,6 +608,27 @@ TEST_F(TextTest, ATextSetAgainToTheSameWordsIsNotPaintedAgain)
         EXPECT_EQ(paintCount(), before + 1);
         EXPECT_NE(pixels, first);
     }
+}
+
+TEST_F(TextTest, AnUprightTextLooksAsIfEachGlyphWerePaintedInItsPlace)
+{
+    expectLaidInPlace(
+        *text("29,076pt 熊猫", {.size = 42, .bold = true, .outline = green, .outlineWidth = 3}),
+        PixelRect::around(field));
+}
+
+TEST_F(TextTest, GlyphsOfOtherColoursOrRimsAreNotTakenForEachOther)
+{
+    const TextFormat format{.size = 60, .bold = true, .outline = green, .outlineWidth = 3};
+    render({{text("12", format)}});
+    const Rect rim = extentOf(green);
+    render({{std::make_shared<TextBlock>(field, format, std::vector<TextRun>{{"12", blue, 60}})}});
+    EXPECT_TRUE(extentOf(red).isEmpty());
+    EXPECT_FALSE(extentOf(blue).isEmpty());
+
+    render({{text("12", {.size = 60, .bold = true, .outline = green, .outlineWidth = 8})}});
+    EXPECT_THAT(extentOf(green),
+                IsBoxNear(Rect{rim.x - 5, rim.y - 5, rim.width + 10, rim.height + 10}, 2));
 }
 
 TEST_F(TextTest, ACounterLeavesNothingInTheCache)

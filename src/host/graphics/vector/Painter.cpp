@@ -4,6 +4,7 @@
 #include "host/graphics/svg/SvgDrawing.h"
 #include "host/graphics/vector/Cairo.h"
 #include "host/graphics/vector/FigurePainter.h"
+#include "host/graphics/vector/Stamps.h"
 #include "host/graphics/vector/TextLayout.h"
 
 #include <numbers>
@@ -11,6 +12,9 @@
 namespace lunvasso {
 
 namespace {
+
+/// A drawing in an image is stamped up to this many pixels.
+constexpr double largestStamp = 128 * 128;
 
 Rect grown(const Rect& rect, double by)
 {
@@ -105,10 +109,38 @@ Canvas under(const Canvas& canvas, const Picture& picture, const Matrix& matrix)
     return canvas.cropped(PixelRect::around(matrix.map(inkBoundsOf(picture))));
 }
 
-void paintList(const Canvas& canvas, const DrawList& list, const Matrix& outer)
+bool isStampable(const Picture& picture, const Matrix& matrix)
+{
+    if (picture.kind() != Picture::Kind::Drawing || matrix.b != 0 || matrix.c != 0)
+        return false;
+    const Rect box = matrix.map(inkBoundsOf(picture));
+    return box.width * box.height <= largestStamp;
+}
+
+void stamp(const Canvas& canvas, const DrawCommand& command, const Matrix& matrix)
+{
+    const StampPlace place = StampPlace::of(matrix);
+    const Picture& picture = *command.picture;
+    // Images are made anew for each number that pops up, of the same few digits.
+    const Raster& pixels = Stamps::shared().get(
+        {Stamps::Picture, picture.serial(), bitsOf(matrix.a), bitsOf(matrix.d), place.shift}, [&] {
+            return paintPicture(picture, place.shifted,
+                                PixelRect::around(place.shifted.map(inkBoundsOf(picture))));
+        });
+    layStamp(canvas, pixels, place.whole, Blender(command.color));
+}
+
+enum class Stamping { Off, On };
+
+void paintList(const Canvas& canvas, const DrawList& list, const Matrix& outer,
+               Stamping stamping = Stamping::Off)
 {
     for (const DrawCommand& command : list) {
         const Matrix matrix = outer * command.matrix;
+        if (stamping == Stamping::On && isStampable(*command.picture, matrix)) {
+            stamp(canvas, command, matrix);
+            continue;
+        }
         if (command.color == ColorTransform{}) {
             paint(canvas, *command.picture, matrix);
             continue;
@@ -123,7 +155,7 @@ void paintImage(const Canvas& canvas, const Image& image, const Matrix& matrix)
     const auto paintContent = [&](const Canvas& on) {
         if (image.background)
             Blender().fill(on, *image.background);
-        paintList(on, image.content, matrix);
+        paintList(on, image.content, matrix, Stamping::On);
     };
     if (matrix.b == 0 && matrix.c == 0) {
         paintContent(canvas.cropped(PixelRect::nearest(matrix.map(image.bounds()))));

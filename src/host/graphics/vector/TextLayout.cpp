@@ -1,8 +1,12 @@
 #include "host/graphics/vector/TextLayout.h"
 
+#include "host/graphics/pixels/Blender.h"
 #include "host/graphics/vector/Rasteriser.h"
+#include "host/graphics/vector/Stamps.h"
 
 #include <pango/pangocairo.h>
+
+#include <span>
 
 namespace lunvasso {
 
@@ -16,6 +20,10 @@ constexpr double smallestWrappedScale = 0.2;
 /// this share of its size all round. Chinese characters would clog at the weight that suits digits.
 constexpr double hanSwelling = 0.016;
 constexpr double otherSwelling = 0.036;
+/// The glyphs of texts up to this size are kept as stamps, but no larger than this in pixels: the
+/// big letters of a logo come once.
+constexpr double largestStampedSize = 48;
+constexpr double largestStampedEm = 160;
 
 /// Fonts are looked up at the first use of text, and once in a process.
 PangoContext* sharedContext()
@@ -55,6 +63,20 @@ PangoAlignment toPango(Align align)
     if (align == Align::Centre)
         return PANGO_ALIGN_CENTER;
     return align == Align::Start ? PANGO_ALIGN_LEFT : PANGO_ALIGN_RIGHT;
+}
+
+/// A glyph's outline, with its origin at 0. Glyphs are painted from their paths, each in its place
+/// to the quarter pixel: the font's own bitmaps would sit on whole pixels, unevenly spaced.
+Contours traceGlyph(PangoFont* font, PangoGlyph index)
+{
+    const CairoContext cairo = openTracingContext();
+    const Handle<PangoGlyphString, pango_glyph_string_free> one(pango_glyph_string_new());
+    pango_glyph_string_set_size(one.get(), 1);
+    one->glyphs[0] = {index, {0, 0, 0}, {1}};
+    one->log_clusters[0] = 0;
+    cairo_move_to(cairo.get(), 0, 0);
+    pango_cairo_glyph_string_path(cairo.get(), font, one.get());
+    return takePath(cairo.get());
 }
 
 /// How much of the spare room lies before the text.
@@ -124,23 +146,76 @@ void TextLayout::paint(const Canvas& canvas, const Matrix& matrix)
 {
     if (showsNothing())
         return;
-    const TextFormat& format = block_.format;
     const Matrix toCanvas = matrix * fitToBox();
-    const std::vector<Glyphs> stretches = traceGlyphs();
+    const std::vector<Glyph> glyphs = placeGlyphs();
+    const bool upright = toCanvas.b == 0 && toCanvas.c == 0;
     Rasteriser rasteriser;
-    const auto paintRim = [&](const Glyphs& glyphs, Color color, double reach) {
+    const auto paintAll = [&](Layer layer) {
+        for (const Glyph& glyph : glyphs) {
+            const Matrix toGlyph = toCanvas * Matrix::translation(glyph.origin);
+            if (upright && glyph.size <= largestStampedSize &&
+                glyph.size * std::abs(toCanvas.d) <= largestStampedEm)
+                stampLayer(canvas, glyph, toGlyph, layer, rasteriser);
+            else
+                paintLayer(canvas, traceGlyph(glyph.font, glyph.index), glyph, toGlyph, layer,
+                           rasteriser);
+        }
+    };
+    // Rims go below all faces, where glyphs come close.
+    if (block_.format.outline && block_.format.outlineWidth > 0)
+        paintAll(Layer::Outline);
+    paintAll(Layer::Face);
+}
+
+void TextLayout::paintLayer(const Canvas& canvas, const Contours& contours, const Glyph& glyph,
+                            const Matrix& matrix, Layer layer, Rasteriser& rasteriser) const
+{
+    const TextFormat& format = block_.format;
+    const auto paintRim = [&](Color color, double reach) {
         if (reach > 0)
-            rasteriser.stroke(canvas, glyphs.contours, toCanvas, {opaqueBlack | color},
+            rasteriser.stroke(canvas, contours, matrix, {opaqueBlack | color},
                               {.width = 2 * reach, .join = Stroke::Join::Round});
     };
-    if (format.outline && format.outlineWidth > 0) {
-        for (const Glyphs& glyphs : stretches)
-            paintRim(glyphs, *format.outline, glyphs.swelling + format.outlineWidth);
+    if (layer == Layer::Outline) {
+        paintRim(*format.outline, glyph.swelling + format.outlineWidth);
+        return;
     }
-    for (const Glyphs& glyphs : stretches) {
-        rasteriser.fill(canvas, glyphs.contours, toCanvas, {opaqueBlack | glyphs.color});
-        paintRim(glyphs, glyphs.color, glyphs.swelling);
-    }
+    rasteriser.fill(canvas, contours, matrix, {opaqueBlack | glyph.color});
+    paintRim(glyph.color, glyph.swelling);
+}
+
+/// A text that is upright is laid from stamps of its glyphs, which a display of changing numbers
+/// has painted already.
+void TextLayout::stampLayer(const Canvas& canvas, const Glyph& glyph, const Matrix& matrix,
+                            Layer layer, Rasteriser& rasteriser) const
+{
+    const StampPlace place = StampPlace::of(matrix);
+    const TextFormat& format = block_.format;
+    const bool outline = layer == Layer::Outline;
+    const Color color = outline ? *format.outline : glyph.color;
+    const double reach = glyph.swelling + (outline ? format.outlineWidth : 0);
+    const Stamps::Key key{Stamps::Glyph,
+                          reinterpret_cast<std::uintptr_t>(glyph.font),
+                          glyph.index,
+                          bitsOf(matrix.a),
+                          bitsOf(matrix.d),
+                          place.shift,
+                          color | std::uint64_t(layer) << 32,
+                          bitsOf(reach)};
+    const auto paintStamp = [&] {
+        const Contours contours = traceGlyph(glyph.font, glyph.index);
+        if (contours.empty())
+            return Raster({});
+        const Rect ink = boxAround(contours, place.shifted);
+        const double margin = reach * std::max(std::abs(matrix.a), std::abs(matrix.d)) + 1;
+        Raster pixels(PixelRect::around(
+            {ink.x - margin, ink.y - margin, ink.width + 2 * margin, ink.height + 2 * margin}));
+        paintLayer(pixels.canvas(), contours, glyph, place.shifted, layer, rasteriser);
+        return pixels;
+    };
+    // The key holds the font's address, so the font has to outlive the stamp.
+    const std::shared_ptr<const void> font(g_object_ref(glyph.font), g_object_unref);
+    layStamp(canvas, Stamps::shared().get(key, paintStamp, font), place.whole, Blender());
 }
 
 bool TextLayout::showsNothing() const
@@ -186,29 +261,36 @@ double TextLayout::shrinkToFit()
     return std::min({scale, box.width / size().width, box.height / size().height});
 }
 
-/// Glyphs are drawn as paths: bitmaps of them would sit on whole pixels, unevenly spaced.
-std::vector<TextLayout::Glyphs> TextLayout::traceGlyphs() const
+std::vector<TextLayout::Glyph> TextLayout::placeGlyphs() const
 {
-    const CairoContext cairo = openTracingContext();
     const Handle<PangoLayoutIter, pango_layout_iter_free> place(
         pango_layout_get_iter(layout_.get()));
-    std::vector<Glyphs> stretches;
+    std::vector<Glyph> glyphs;
     do {
         const PangoLayoutRun* run = pango_layout_iter_get_run_readonly(place.get());
         if (!run)
             continue;
         PangoRectangle logical;
         pango_layout_iter_get_run_extents(place.get(), nullptr, &logical);
-        cairo_move_to(cairo.get(), pango_units_to_double(logical.x),
-                      pango_units_to_double(pango_layout_iter_get_baseline(place.get())));
-        pango_cairo_glyph_string_path(cairo.get(), run->item->analysis.font, run->glyphs);
         const TextRun& source = runAt(run->item->offset);
         const bool han = run->item->analysis.script == PANGO_SCRIPT_HAN;
-        const double swelling = source.size * (han ? hanSwelling : otherSwelling);
-        stretches.push_back(
-            {takePath(cairo.get()), source.color, block_.format.bold ? swelling : 0});
+        const double swelling =
+            block_.format.bold ? source.size * (han ? hanSwelling : otherSwelling) : 0;
+        int x = logical.x;
+        const int baseline = pango_layout_iter_get_baseline(place.get());
+        for (const PangoGlyphInfo& info : std::span(run->glyphs->glyphs, run->glyphs->num_glyphs)) {
+            if (info.glyph != PANGO_GLYPH_EMPTY)
+                glyphs.push_back({run->item->analysis.font,
+                                  info.glyph,
+                                  {pango_units_to_double(x + info.geometry.x_offset),
+                                   pango_units_to_double(baseline + info.geometry.y_offset)},
+                                  source.color,
+                                  source.size,
+                                  swelling});
+            x += info.geometry.width;
+        }
     } while (pango_layout_iter_next_run(place.get()));
-    return stretches;
+    return glyphs;
 }
 
 const TextRun& TextLayout::runAt(int byte) const

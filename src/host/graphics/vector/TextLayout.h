@@ -7,6 +7,8 @@
 
 namespace lunvasso {
 
+class Rasteriser;
+
 /// A block of text set in lines. It is set in stage units without hinting, so its size and its
 /// line breaks are the same on every screen.
 class TextLayout {
@@ -20,19 +22,28 @@ public:
     void paint(const Canvas& canvas, const Matrix& matrix);
 
 private:
-    /// A stretch of glyphs that are painted alike.
-    struct Glyphs {
-        Contours contours;
+    /// One glyph, and how it is painted.
+    struct Glyph {
+        PangoFont* font = nullptr;
+        PangoGlyph index = 0;
+        Point origin; ///< On the baseline, in the layout.
         Color color = 0;
+        double size = 0; ///< Of its run.
         double swelling = 0;
     };
+    enum class Layer { Outline, Face };
 
     bool showsNothing() const;
     Matrix fitToBox();
     PangoRectangle extents() const;
     void wrapAt(double width);
     double shrinkToFit();
-    std::vector<Glyphs> traceGlyphs() const;
+    std::vector<Glyph> placeGlyphs() const;
+    /// The outline's rim, or the face with its swelling.
+    void paintLayer(const Canvas& canvas, const Contours& contours, const Glyph& glyph,
+                    const Matrix& matrix, Layer layer, Rasteriser& rasteriser) const;
+    void stampLayer(const Canvas& canvas, const Glyph& glyph, const Matrix& matrix, Layer layer,
+                    Rasteriser& rasteriser) const;
     const TextRun& runAt(int byte) const;
 
     const TextBlock& block_;
