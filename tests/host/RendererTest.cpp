@@ -2,6 +2,8 @@
 #include "host/graphics/pixels/Blender.h"
 #include "host/graphics/vector/Painter.h"
 
+#include <numbers>
+
 namespace lunvasso {
 namespace {
 
@@ -473,6 +475,27 @@ TEST_F(RendererTest, WhatWideOpaquePicturesHideIsLeftOutAndNothingElse)
     // A faded picture hides nothing.
     const ColorTransform faded{.alpha = 0.5};
     EXPECT_LE(distance(showing({{behind}, {left, {}, faded}, atRight})[3], 0xFF8080), 2);
+}
+
+TEST_F(RendererTest, ATurningPictureIsSampledOnlyWhereNothingHidesIt)
+{
+    const auto left = drawing("<path fill='#f00' d='M0 0h320v1120h-320z'/>");
+    const auto small = flag(60);
+    const auto turned = [](double degrees) {
+        const double radians = degrees * std::numbers::pi / 180;
+        return Matrix{
+            std::cos(radians), std::sin(radians), -std::sin(radians), std::cos(radians), 320, 700};
+    };
+    render({{left}});
+    for (const double degrees : {10, 11, 12}) {
+        constexpr Color stale = 0x123456;
+        std::ranges::fill(pixels, stale);
+        render({{small, turned(degrees)}, {left}});
+        EXPECT_TRUE(extentOf(stale).isEmpty());
+        EXPECT_EQ(at(300, 700), red);
+        EXPECT_EQ(at(345, 700), blue);
+        EXPECT_EQ(at(360, 640), ground);
+    }
 }
 
 TEST_F(RendererTest, AbsurdTransformsDrawNothingAndDoNoHarm)

@@ -147,8 +147,7 @@ void draw(const Canvas& canvas, const DrawCommand& command, SpriteDrawer& sprite
         drawPicture(canvas, command, sprites, hidden);
 }
 
-/// Only backdrops are worth leaving out: looking for what hides a small picture costs more than
-/// drawing it.
+/// Only backdrops hide enough to be worth noting.
 bool isWide(const DrawCommand& command, const PixelRect& screen)
 {
     const Matrix& m = command.matrix;
@@ -225,7 +224,7 @@ void compositeOver(Color ground, const Canvas& canvas, const DrawList& list, Spr
     Blender().fill(canvas.cropped(left), ground);
     for (std::size_t index = 0; index < list.size(); ++index)
         draw(canvas.cropped(visible[index]), list[index], sprites,
-             {isWide(list[index], canvas.area) ? &cover : nullptr, static_cast<int>(index)});
+             {&cover, static_cast<int>(index), isWide(list[index], canvas.area)});
 }
 
 } // namespace lunvasso

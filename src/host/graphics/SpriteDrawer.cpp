@@ -138,14 +138,14 @@ void SpriteDrawer::draw(const Canvas& canvas, const DrawCommand& command, const 
         return;
     const PixelPoint origin = job->origin;
     if (const Sprite* sprite = spriteFor(*job)) {
-        sprite->draw(canvas, origin, blender, hidden);
+        sprite->draw(canvas, origin, blender, hidden.fromSprites ? hidden : Hidden{});
         return;
     }
     PixelRect reach = job->area.moved(origin);
     reach.right += lanes::size; // So that no row has to end in a part of a lane.
     const Matrix snapped =
         Matrix::translation({double(origin.x), double(origin.y)}) * job->key.matrix();
-    textureFor(*job).draw(canvas.cropped(reach), snapped, blender);
+    textureFor(*job).draw(canvas.cropped(reach), snapped, blender, hidden);
 }
 
 PixelRect SpriteDrawer::hide(Cover& cover, int depth, const DrawCommand& command)

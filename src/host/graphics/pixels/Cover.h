@@ -47,6 +47,9 @@ private:
 struct Hidden {
     const Cover* cover = nullptr; ///< Null when nothing is.
     int depth = 0;
+    /// Whether it is worth leaving out of a sprite: for a small one, looking up what is hidden
+    /// costs more than laying it. Sampling a texture costs many times more.
+    bool fromSprites = true;
 
     Cover::Stretch at(int y) const
     {

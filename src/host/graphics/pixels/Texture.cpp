@@ -138,8 +138,8 @@ void Texture::findInk()
     }
 }
 
-LUNVASSO_WIDE void Texture::draw(const Canvas& canvas, const Matrix& matrix,
-                                 const Blender& blender) const
+LUNVASSO_WIDE void Texture::draw(const Canvas& canvas, const Matrix& matrix, const Blender& blender,
+                                 Hidden hidden) const
 {
     const auto toPicture = matrix.inverse();
     if (!toPicture || ink_[0].low > ink_[0].high)
@@ -166,13 +166,25 @@ LUNVASSO_WIDE void Texture::draw(const Canvas& canvas, const Matrix& matrix,
         }
         if (!(from <= to))
             continue;
-        // Whole lanes are quicker than a few pixels fewer.
-        const int start = static_cast<int>(from);
-        const int length = (static_cast<int>(to) - start + lanes::size) / lanes::size * lanes::size;
-        const int end = std::min(start + length, area.right);
-        for (int x = start; x < end; x += batchSize)
-            laySamples(canvas.at(x, y), std::min(batchSize, end - x), raster_,
-                       toSource.map(Point{double(x), double(y)}), step, blender);
+        const auto sample = [&](int first, int last) {
+            // Whole lanes are quicker than a few pixels fewer.
+            const int length = (last - first + lanes::size) / lanes::size * lanes::size;
+            const int end = std::min(first + length, area.right);
+            for (int x = first; x < end; x += batchSize)
+                laySamples(canvas.at(x, y), std::min(batchSize, end - x), raster_,
+                           toSource.map(Point{double(x), double(y)}), step, blender);
+        };
+        const Cover::Stretch behind = hidden.at(y);
+        const int first = static_cast<int>(from);
+        const int last = static_cast<int>(to);
+        if (behind.right <= first || last < behind.left || behind.right <= behind.left) {
+            sample(first, last);
+            continue;
+        }
+        if (first < behind.left)
+            sample(first, behind.left - 1);
+        if (behind.right <= last)
+            sample(behind.right, last);
     }
 }
 

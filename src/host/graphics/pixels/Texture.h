@@ -1,6 +1,7 @@
 #pragma once
 
 #include "host/graphics/pixels/Canvas.h"
+#include "host/graphics/pixels/Cover.h"
 
 #include <array>
 #include <cmath>
@@ -22,8 +23,9 @@ public:
     const Matrix& matrix() const { return matrix_; }
     std::size_t bytes() const { return raster_.bytes(); }
 
-    /// `matrix` leads from the picture to the canvas.
-    void draw(const Canvas& canvas, const Matrix& matrix, const Blender& blender) const;
+    /// `matrix` leads from the picture to the canvas. What is hidden is left out.
+    void draw(const Canvas& canvas, const Matrix& matrix, const Blender& blender,
+              Hidden hidden = {}) const;
     /// The same picture with half as many pixels each way.
     Texture halved() const;
 
