@@ -10,7 +10,7 @@ namespace lunvasso {
 namespace {
 
 constexpr int stepsInAPixel = 4;
-constexpr std::size_t sharedBytes = std::size_t{3} << 19;
+constexpr std::size_t sharedBytes = std::size_t{1536} << 10;
 
 } // namespace
 
