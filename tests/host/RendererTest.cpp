@@ -1,6 +1,7 @@
 #include "RendererFixture.h"
 #include "host/graphics/pixels/Blender.h"
 #include "host/graphics/vector/Painter.h"
+#include "host/graphics/vector/Stamps.h"
 
 #include <numbers>
 
@@ -502,10 +503,16 @@ TEST_F(RendererTest, AbsurdTransformsDrawNothingAndDoNoHarm)
 {
     const auto art = flag(60);
     const auto plain = box({0, 0, 9, 9}, red);
-    for (const Matrix& matrix : {Matrix{0, 0, 0, 0, 50, 50}, Matrix{1, 0, 0, 1e-9, 50, 50},
-                                 Matrix{1, 1, 1, 1, 50, 50}, shift(1e300, -1e300)}) {
-        render({{art, matrix}, {plain, matrix}, masked({{art, matrix}}, {{plain}})});
+    const auto words = std::make_shared<TextBlock>(Rect{0, 0, 90, 30}, TextFormat{},
+                                                   std::vector<TextRun>{{"12", red, 24}});
+    for (const Matrix& matrix :
+         {Matrix{0, 0, 0, 0, 50, 50}, Matrix{1, 0, 0, 1e-9, 50, 50}, Matrix{1, 1, 1, 1, 50, 50},
+          shift(1e300, -1e300), Matrix{1e6, 0, 0, 1e-6, 0, 50}}) {
+        const auto image = std::make_shared<Image>(
+            Size{200, 200}, DrawList{{art, matrix}, {words, matrix}}, std::optional<Color>{});
+        render({{art, matrix}, {plain, matrix}, masked({{art, matrix}}, {{plain}}), {image}});
         EXPECT_TRUE(extentOf(red).isEmpty());
+        EXPECT_LT(Stamps::shared().bytes(), std::size_t{4} << 20);
     }
     // Scaled up from the corner, the box covers the screen; without a finite scale it is nowhere.
     const Rect screen{0, 0, width, height};
@@ -638,6 +645,17 @@ TEST_F(TextTest, AnUprightTextLooksAsIfEachGlyphWerePaintedInItsPlace)
     expectLaidInPlace(
         *text("29,076pt 熊猫", {.size = 42, .bold = true, .outline = green, .outlineWidth = 3}),
         PixelRect::around(field));
+}
+
+TEST_F(TextTest, AGlyphThatNoFontHasIsABoxInItsOwnPlace)
+{
+    // Between two letters, and as wide as the room that it takes in the line.
+    const Rect letters = inkOf(text("a b", {.size = 60}));
+    const Rect boxed = inkOf(text("a\uE000b", {.size = 60}));
+    const Rect box = inkOf(text("\uE000", {.size = 60}));
+    EXPECT_NEAR(box.centre().x, field.centre().x, 3);
+    EXPECT_GT(box.width, 20);
+    EXPECT_GT(boxed.width, letters.width + box.width / 2);
 }
 
 TEST_F(TextTest, GlyphsOfOtherColoursOrRimsAreNotTakenForEachOther)

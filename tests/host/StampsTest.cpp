@@ -35,7 +35,8 @@ TEST(StampPlaceTest, LandsOnTheNearestQuarterPixel)
 TEST(StampsTest, KeepsWhatWasLastUsedWithinItsLimit)
 {
     constexpr int side = 20;
-    Stamps stamps(2 * side * side * sizeof(Pixel) + 100);
+    constexpr std::size_t each = side * side * sizeof(Pixel) + Stamps::bookkeepingBytes;
+    Stamps stamps(2 * each + 100);
     int paintings = 0;
     const auto get = [&](std::uint64_t name, std::shared_ptr<const void> holds = nullptr) {
         return &stamps.get(
@@ -52,9 +53,11 @@ TEST(StampsTest, KeepsWhatWasLastUsedWithinItsLimit)
     get(2, std::move(held));
     EXPECT_EQ(get(1), first);
     EXPECT_EQ(paintings, 2);
+    EXPECT_EQ(stamps.bytes(), 2 * each);
 
     get(3);
     EXPECT_EQ(stamps.count(), 2U);
+    EXPECT_EQ(stamps.bytes(), 2 * each);
     EXPECT_TRUE(watch.expired()) << "what a stamp holds goes with it";
     EXPECT_EQ(get(1), first);
     EXPECT_EQ(paintings, 3);
@@ -65,6 +68,11 @@ TEST(StampsTest, KeepsWhatWasLastUsedWithinItsLimit)
     stamps.get({4}, [] { return Raster({0, 0, 100, 100}); });
     EXPECT_EQ(stamps.count(), 1U);
     EXPECT_EQ(stamps.get({4}, [] { return Raster({}); }).area().width(), 100);
+
+    // Empty ones count too.
+    for (std::uint64_t name = 10; name < 100; ++name)
+        stamps.get({name}, [] { return Raster({}); });
+    EXPECT_LE(stamps.count(), (2 * each + 100) / Stamps::bookkeepingBytes);
 }
 
 TEST(StampsTest, IsLaidWhereItMeetsTheCanvas)

@@ -13,8 +13,9 @@ namespace lunvasso {
 
 namespace {
 
-/// A drawing in an image is stamped up to this many pixels.
+/// A drawing in an image is stamped up to this many pixels, and this many each way.
 constexpr double largestStamp = 128 * 128;
+constexpr double longestStampSide = 256;
 
 Rect grown(const Rect& rect, double by)
 {
@@ -111,10 +112,11 @@ Canvas under(const Canvas& canvas, const Picture& picture, const Matrix& matrix)
 
 bool isStampable(const Picture& picture, const Matrix& matrix)
 {
-    if (picture.kind() != Picture::Kind::Drawing || matrix.b != 0 || matrix.c != 0)
+    if (picture.kind() != Picture::Kind::Drawing || !StampPlace::fits(matrix))
         return false;
     const Rect box = matrix.map(inkBoundsOf(picture));
-    return box.width * box.height <= largestStamp;
+    return box.width * box.height <= largestStamp && box.width <= longestStampSide &&
+           box.height <= longestStampSide;
 }
 
 void stamp(const Canvas& canvas, const DrawCommand& command, const Matrix& matrix)

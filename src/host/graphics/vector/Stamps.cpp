@@ -10,9 +10,17 @@ namespace lunvasso {
 namespace {
 
 constexpr int stepsInAPixel = 4;
+/// Far beyond any screen, and well within what a pixel's place can count.
+constexpr double farthest = 1 << 24;
 constexpr std::size_t sharedBytes = std::size_t{1536} << 10;
 
 } // namespace
+
+bool StampPlace::fits(const Matrix& matrix)
+{
+    return matrix.b == 0 && matrix.c == 0 && std::abs(matrix.tx) <= farthest &&
+           std::abs(matrix.ty) <= farthest;
+}
 
 StampPlace StampPlace::of(const Matrix& matrix)
 {
@@ -54,10 +62,10 @@ const Raster& Stamps::get(const Key& key, const std::function<Raster()>& paint,
     }
     kept_.push_front({key, paint(), std::move(holds)});
     byKey_.emplace(key, kept_.begin());
-    bytes_ += kept_.front().pixels.bytes();
+    bytes_ += kept_.front().pixels.bytes() + bookkeepingBytes;
     // The newest stays, however large.
     while (bytes_ > byteLimit_ && kept_.size() > 1) {
-        bytes_ -= kept_.back().pixels.bytes();
+        bytes_ -= kept_.back().pixels.bytes() + bookkeepingBytes;
         byKey_.erase(kept_.back().key);
         kept_.pop_back();
     }

@@ -14,7 +14,10 @@ class Blender;
 
 /// Where an upright picture lands: on whole pixels, and a shift of so many quarter pixels.
 struct StampPlace {
-    /// For `matrix`, which must neither turn nor shear.
+    /// Whether `matrix` neither turns nor shears, and leads to a place within reach of whole
+    /// pixels.
+    static bool fits(const Matrix& matrix);
+    /// For a matrix that fits.
     static StampPlace of(const Matrix& matrix);
 
     PixelPoint whole;
@@ -30,6 +33,8 @@ public:
     /// The first word tells what kind of piece it is; unused words are zero.
     using Key = std::array<std::uint64_t, 8>;
     enum Kind : std::uint64_t { Picture = 1, Glyph };
+    /// What each stamp counts besides its pixels, so that empty ones cannot pile up.
+    static constexpr std::size_t bookkeepingBytes = 256;
 
     /// Those that painting shares, with room for the glyphs and digits of the texts and numbers of
     /// a busy screen.

@@ -6,6 +6,7 @@
 
 #include <pango/pangocairo.h>
 
+#include <optional>
 #include <span>
 
 namespace lunvasso {
@@ -67,16 +68,15 @@ PangoAlignment toPango(Align align)
 
 /// A glyph's outline, with its origin at 0. Glyphs are painted from their paths, each in its place
 /// to the quarter pixel: the font's own bitmaps would sit on whole pixels, unevenly spaced.
-Contours traceGlyph(PangoFont* font, PangoGlyph index)
+Contours traceGlyph(cairo_t* cairo, PangoFont* font, PangoGlyph index, int advance)
 {
-    const CairoContext cairo = openTracingContext();
     const Handle<PangoGlyphString, pango_glyph_string_free> one(pango_glyph_string_new());
     pango_glyph_string_set_size(one.get(), 1);
-    one->glyphs[0] = {index, {0, 0, 0}, {1}};
+    one->glyphs[0] = {index, {advance, 0, 0}, {1}};
     one->log_clusters[0] = 0;
-    cairo_move_to(cairo.get(), 0, 0);
-    pango_cairo_glyph_string_path(cairo.get(), font, one.get());
-    return takePath(cairo.get());
+    cairo_move_to(cairo, 0, 0);
+    pango_cairo_glyph_string_path(cairo, font, one.get());
+    return takePath(cairo);
 }
 
 /// How much of the spare room lies before the text.
@@ -148,17 +148,26 @@ void TextLayout::paint(const Canvas& canvas, const Matrix& matrix)
         return;
     const Matrix toCanvas = matrix * fitToBox();
     const std::vector<Glyph> glyphs = placeGlyphs();
-    const bool upright = toCanvas.b == 0 && toCanvas.c == 0;
+    const double scale = std::max(std::abs(toCanvas.a), std::abs(toCanvas.d));
     Rasteriser rasteriser;
+    const CairoContext tracing = openTracingContext();
+    // Each glyph is traced once at most, and not at all where its stamps are kept.
+    std::vector<std::optional<Contours>> outlines(glyphs.size());
     const auto paintAll = [&](Layer layer) {
-        for (const Glyph& glyph : glyphs) {
+        for (std::size_t index = 0; index < glyphs.size(); ++index) {
+            const Glyph& glyph = glyphs[index];
+            const auto outline = [&]() -> const Contours& {
+                if (!outlines[index])
+                    outlines[index] =
+                        traceGlyph(tracing.get(), glyph.font, glyph.index, glyph.advance);
+                return *outlines[index];
+            };
             const Matrix toGlyph = toCanvas * Matrix::translation(glyph.origin);
-            if (upright && glyph.size <= largestStampedSize &&
-                glyph.size * std::abs(toCanvas.d) <= largestStampedEm)
-                stampLayer(canvas, glyph, toGlyph, layer, rasteriser);
+            if (StampPlace::fits(toGlyph) && glyph.size <= largestStampedSize &&
+                glyph.size * scale <= largestStampedEm)
+                stampLayer(canvas, glyph, toGlyph, layer, rasteriser, outline);
             else
-                paintLayer(canvas, traceGlyph(glyph.font, glyph.index), glyph, toGlyph, layer,
-                           rasteriser);
+                paintLayer(canvas, outline(), glyph, toGlyph, layer, rasteriser);
         }
     };
     // Rims go below all faces, where glyphs come close.
@@ -187,23 +196,24 @@ void TextLayout::paintLayer(const Canvas& canvas, const Contours& contours, cons
 /// A text that is upright is laid from stamps of its glyphs, which a display of changing numbers
 /// has painted already.
 void TextLayout::stampLayer(const Canvas& canvas, const Glyph& glyph, const Matrix& matrix,
-                            Layer layer, Rasteriser& rasteriser) const
+                            Layer layer, Rasteriser& rasteriser,
+                            const std::function<const Contours&()>& outline) const
 {
     const StampPlace place = StampPlace::of(matrix);
     const TextFormat& format = block_.format;
-    const bool outline = layer == Layer::Outline;
-    const Color color = outline ? *format.outline : glyph.color;
-    const double reach = glyph.swelling + (outline ? format.outlineWidth : 0);
+    const bool rim = layer == Layer::Outline;
+    const Color color = rim ? *format.outline : glyph.color;
+    const double reach = glyph.swelling + (rim ? format.outlineWidth : 0);
     const Stamps::Key key{Stamps::Glyph,
                           reinterpret_cast<std::uintptr_t>(glyph.font),
-                          glyph.index,
+                          glyph.index | std::uint64_t(std::uint32_t(glyph.advance)) << 32,
                           bitsOf(matrix.a),
                           bitsOf(matrix.d),
                           place.shift,
                           color | std::uint64_t(layer) << 32,
                           bitsOf(reach)};
     const auto paintStamp = [&] {
-        const Contours contours = traceGlyph(glyph.font, glyph.index);
+        const Contours& contours = outline();
         if (contours.empty())
             return Raster({});
         const Rect ink = boxAround(contours, place.shifted);
@@ -282,6 +292,7 @@ std::vector<TextLayout::Glyph> TextLayout::placeGlyphs() const
             if (info.glyph != PANGO_GLYPH_EMPTY)
                 glyphs.push_back({run->item->analysis.font,
                                   info.glyph,
+                                  info.geometry.width,
                                   {pango_units_to_double(x + info.geometry.x_offset),
                                    pango_units_to_double(baseline + info.geometry.y_offset)},
                                   source.color,

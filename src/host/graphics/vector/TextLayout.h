@@ -5,6 +5,8 @@
 
 #include <pango/pango.h>
 
+#include <functional>
+
 namespace lunvasso {
 
 class Rasteriser;
@@ -26,7 +28,8 @@ private:
     struct Glyph {
         PangoFont* font = nullptr;
         PangoGlyph index = 0;
-        Point origin; ///< On the baseline, in the layout.
+        int advance = 0; ///< In Pango's units. A glyph that no font has is a box this wide.
+        Point origin;    ///< On the baseline, in the layout.
         Color color = 0;
         double size = 0; ///< Of its run.
         double swelling = 0;
@@ -43,7 +46,7 @@ private:
     void paintLayer(const Canvas& canvas, const Contours& contours, const Glyph& glyph,
                     const Matrix& matrix, Layer layer, Rasteriser& rasteriser) const;
     void stampLayer(const Canvas& canvas, const Glyph& glyph, const Matrix& matrix, Layer layer,
-                    Rasteriser& rasteriser) const;
+                    Rasteriser& rasteriser, const std::function<const Contours&()>& outline) const;
     const TextRun& runAt(int byte) const;
 
     const TextBlock& block_;
