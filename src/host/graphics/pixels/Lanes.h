@@ -2,6 +2,8 @@
 
 #include "host/graphics/pixels/Canvas.h"
 
+#include <algorithm>
+#include <array>
 #include <cstring>
 
 /// Marks a function that works on lanes. It is compiled, with all that it calls, both for
@@ -65,15 +67,29 @@ inline Pixels over(Pixels top, Pixels bottom)
     return top + weigh(bottom, whole - (top >> 24));
 }
 
-/// Replaces the pixels of `target` by combine(source's, target's).
+/// Replaces the pixels of `target` by combine(source's, target's), each pixel on its own.
 template <class Combine>
 void combineRows(Pixel* target, const Pixel* source, int count, Combine combine)
 {
-    int done = 0;
-    for (; done + size <= count; done += size)
+    if (count <= 0)
+        return;
+    if (count < size) {
+        // A few pixels go through one group of lanes, padded.
+        std::array<Pixel, size> top{};
+        std::array<Pixel, size> bottom{};
+        std::copy_n(source, count, top.begin());
+        std::copy_n(target, count, bottom.begin());
+        store(bottom.data(), combine(load(top.data()), load(bottom.data())));
+        std::copy_n(bottom.begin(), count, target);
+        return;
+    }
+    // The last group overlaps the one before it. It is combined from the pixels as they are now,
+    // before that one is written, and written last.
+    const int last = count - size;
+    const Pixels lastGroup = combine(load(source + last), load(target + last));
+    for (int done = 0; done < last; done += size)
         store(target + done, combine(load(source + done), load(target + done)));
-    for (; done < count; ++done)
-        target[done] = combine(all(source[done]), all(target[done]))[0];
+    store(target + last, lastGroup);
 }
 
 } // namespace lunvasso::lanes
