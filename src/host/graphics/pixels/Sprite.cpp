@@ -127,10 +127,17 @@ LUNVASSO_WIDE void Sprite::draw(const Canvas& canvas, PixelPoint origin, const B
             source += span.length;
         }
     };
-    if (hidden.cover)
+    if (hidden.cover) {
         layAll(std::true_type{});
-    else
+    } else if (area_.intersected(local.area) == area_) {
+        // Most sprites lie wholly on the canvas, and then no span needs cutting.
+        for (const Span& span : spans_) {
+            lay(span, span.x, span.x + int(span.length));
+            source += span.length;
+        }
+    } else {
         layAll(std::false_type{});
+    }
 }
 
 void Sprite::hide(Cover& cover, int depth, PixelPoint origin) const
