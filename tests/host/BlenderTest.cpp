@@ -2,15 +2,19 @@
 
 #include <gmock/gmock.h>
 
+#include <array>
+#include <cstdint>
 #include <vector>
 
 namespace lunvasso {
 namespace {
 
-/// Premultiplied pixels of every opacity, some of them clear or opaque.
+/// Premultiplied pixels of many opacities, some of them clear or opaque.
 Pixel pixelNumber(int index)
 {
-    const auto alpha = static_cast<std::uint32_t>(index * 37 % 256);
+    const std::uint32_t alpha = index % 7 == 0   ? 0
+                                : index % 7 == 1 ? 255
+                                                 : static_cast<std::uint32_t>(index * 37 % 256);
     const auto channel = [&](int seed) { return (index * seed + 11) % 256 * alpha / 255; };
     return alpha << 24 | channel(53) << 16 | channel(97) << 8 | channel(29);
 }
@@ -30,9 +34,12 @@ TEST(BlenderTest, ARowOfAnyLengthIsLaidPixelByPixelAndNoFurther)
 {
     constexpr int guard = 3;
     constexpr Pixel untouched = 0x12345678;
-    const ColorTransform faded{.alpha = 0.6};
-    const ColorTransform tinted = ColorTransform::tint(0xFF3366, 0.4);
-    for (const ColorTransform& color : {ColorTransform{}, faded, tinted}) {
+    const struct {
+        const char* name;
+        ColorTransform color;
+    } cases[] = {
+        {"plain", {}}, {"faded", {.alpha = 0.6}}, {"tinted", ColorTransform::tint(0xFF3366, 0.4)}};
+    for (const auto& [name, color] : cases) {
         const Blender blender(color);
         for (int count = 0; count <= 3 * lanes::size + 1; ++count) {
             std::vector<Pixel> source(count);
@@ -45,10 +52,10 @@ TEST(BlenderTest, ARowOfAnyLengthIsLaidPixelByPixelAndNoFurther)
             for (int index = 0; index < count; ++index)
                 ASSERT_EQ(row[guard + index],
                           laidAlone(blender, source[index], pixelNumber(3 * index + 1)))
-                    << "pixel " << index << " of " << count << ", alpha " << color.alpha;
+                    << name << ": pixel " << index << " of " << count;
             for (int index = 0; index < guard; ++index) {
-                ASSERT_EQ(row[index], untouched) << count;
-                ASSERT_EQ(row[guard + count + index], untouched) << count;
+                ASSERT_EQ(row[index], untouched) << name << ", " << count;
+                ASSERT_EQ(row[guard + count + index], untouched) << name << ", " << count;
             }
         }
     }

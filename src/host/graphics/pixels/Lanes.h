@@ -67,7 +67,8 @@ inline Pixels over(Pixels top, Pixels bottom)
     return top + weigh(bottom, whole - (top >> 24));
 }
 
-/// Replaces the pixels of `target` by combine(source's, target's), each pixel on its own.
+/// Replaces the pixels of `target` by combine(source's, target's). `combine` must treat each lane
+/// on its own; `source` may be `target` itself but must not otherwise overlap it.
 template <class Combine>
 void combineRows(Pixel* target, const Pixel* source, int count, Combine combine)
 {
@@ -83,8 +84,8 @@ void combineRows(Pixel* target, const Pixel* source, int count, Combine combine)
         std::copy_n(bottom.begin(), count, target);
         return;
     }
-    // The last group overlaps the one before it. It is combined from the pixels as they are now,
-    // before that one is written, and written last.
+    // The last group overlaps the one before it: it is combined from the pixels as they were before
+    // the loop writes that one, and stored last.
     const int last = count - size;
     const Pixels lastGroup = combine(load(source + last), load(target + last));
     for (int done = 0; done < last; done += size)

@@ -44,12 +44,9 @@ Pixel over(Pixel top, Pixel bottom)
 
 LUNVASSO_WIDE void layEvenly(Pixel* target, int count, Pixel color)
 {
-    const int inLanes = count / lanes::size * lanes::size;
-    lanes::combineRows(target, target, inLanes, [color](auto, auto bottom) {
+    lanes::combineRows(target, target, count, [color](auto, auto bottom) {
         return lanes::over(lanes::all(color), bottom);
     });
-    for (int index = inLanes; index < count; ++index)
-        target[index] = over(color, target[index]);
 }
 
 int stepOfRamp(float x, float y, bool radial)
