@@ -16,24 +16,32 @@ namespace lunvasso {
 namespace {
 
 constexpr int topLevel = 9;
+/// The floor is timed for so many frames after every so many of the fever's: some 300 in all.
+constexpr int floorSpell = 15;
+constexpr int framesBetweenSpells = 23;
 
-/// From the launch to the fever's result. Only the fever's own frames count.
-void playBusiestFever(Play& play)
+/// From the launch to the fever's result. Only the fever's own frames count; `interlude` runs after
+/// every so many of them.
+void playBusiestFever(Play& play, const std::function<void()>& interlude = {})
 {
     play.skipToScene();
     awaitBalloon(play);
     play.forgetTimes();
+    play.setInterlude(framesBetweenSpells, interlude);
     playFever(play);
+    play.setInterlude(0, {});
 }
 
 /// The busiest play. The median should stay within 6 floors and the 99th percentile within 15.
+/// Other programs on the machine slow it down by turns that last about a second, so the floor is
+/// timed in short spells between the fever's frames, under the same load.
 void fever(benchmark::State& state)
 {
-    const double floorMs = measureFloor(screenOf(state));
+    Floor floor(screenOf(state));
     Play play(crowdedSave(topLevel), screenOf(state));
     while (state.KeepRunning())
-        playBusiestFever(play);
-    play.times().report(state, floorMs);
+        playBusiestFever(play, [&] { floor.time(floorSpell); });
+    play.times().report(state, floor.ms());
     state.counters["pandas_boxed"] = Main::getInstance().stm->totalCharaNum();
 }
 

@@ -1,7 +1,6 @@
 #include "Floor.h"
 
 #include "Crowd.h"
-#include "FrameBenchmark.h"
 #include "host/graphics/vector/Cairo.h"
 #include "host/graphics/vector/Painter.h"
 #include "runtime/display/Clip.h"
@@ -12,6 +11,8 @@ namespace lunvasso {
 namespace {
 
 constexpr int floorFrames = 300;
+/// After other work, the floor takes this many frames to come back to its own speed.
+constexpr int warmingFrames = 8;
 
 /// An object's pixels, with their place on the screen.
 struct Snapshot {
@@ -37,27 +38,52 @@ struct Snapshot {
 
 } // namespace
 
-double measureFloor(Size screen)
+struct Floor::Pixels {
+    Pixels(Size screen, Crowd& crowd)
+        : toScreen(Stage::fitTo(screen)),
+          target(PixelRect::around({0, 0, screen.width, screen.height})),
+          backdrop(crowd.backdrop(), toScreen, target.area()), cairo(openContext(target.canvas()))
+    {
+        for (const Clip* panda : crowd.pandas())
+            pandas.emplace_back(*panda, toScreen,
+                                PixelRect::around(toScreen.map(panda->stageBounds())));
+    }
+
+    void drawFrame() const
+    {
+        backdrop.drawOn(cairo.get(), CAIRO_OPERATOR_SOURCE);
+        for (const Snapshot& panda : pandas)
+            panda.drawOn(cairo.get(), CAIRO_OPERATOR_OVER);
+    }
+
+    Matrix toScreen;
+    Raster target;
+    Snapshot backdrop;
+    std::vector<Snapshot> pandas;
+    CairoContext cairo;
+};
+
+Floor::Floor(Size screen)
 {
     Crowd crowd(screen);
-    const Matrix toScreen = Stage::fitTo(screen);
-    Raster target(PixelRect::around({0, 0, screen.width, screen.height}));
-    const Snapshot backdrop(crowd.backdrop(), toScreen, target.area());
-    std::vector<Snapshot> pandas;
-    for (const Clip* panda : crowd.pandas())
-        pandas.emplace_back(*panda, toScreen,
-                            PixelRect::around(toScreen.map(panda->stageBounds())));
+    pixels_ = std::make_unique<Pixels>(screen, crowd);
+}
 
-    const CairoContext cairo = openContext(target.canvas());
-    FrameTimes times;
-    for (int frame = 0; frame < floorFrames; ++frame) {
-        times.add(durationMs([&] {
-            backdrop.drawOn(cairo.get(), CAIRO_OPERATOR_SOURCE);
-            for (const Snapshot& panda : pandas)
-                panda.drawOn(cairo.get(), CAIRO_OPERATOR_OVER);
-        }));
-    }
-    return times.median();
+Floor::~Floor() = default;
+
+void Floor::time(int frames)
+{
+    for (int frame = 0; frame < warmingFrames; ++frame)
+        pixels_->drawFrame();
+    for (int frame = 0; frame < frames; ++frame)
+        times_.add(durationMs([&] { pixels_->drawFrame(); }));
+}
+
+double measureFloor(Size screen)
+{
+    Floor floor(screen);
+    floor.time(floorFrames);
+    return floor.ms();
 }
 
 } // namespace lunvasso

@@ -50,7 +50,15 @@ void Play::runFrames(int count)
         frameStartMs_ = processorMs();
         perform([this] { host_.runFrames(1); });
         times_.add(std::exchange(sinceLastFrameMs_, 0));
+        if (interlude_ && times_.inOrder().size() % interval_ == 0)
+            interlude_();
     }
+}
+
+void Play::setInterlude(int interval, std::function<void()> interlude)
+{
+    interval_ = interval;
+    interlude_ = std::move(interlude);
 }
 
 void Play::runUntil(const std::function<bool()>& isDone)

@@ -40,6 +40,9 @@ public:
     /// For a listener: what the frame that is running has taken until now.
     double frameSoFarMs() const { return processorMs() - frameStartMs_; }
     void forgetTimes() { times_.clear(); }
+    /// Has `interlude` run after every `interval` frames counted since the times were forgotten,
+    /// outside the frames' times; none with an empty function.
+    void setInterlude(int interval, std::function<void()> interlude);
     const FrameTimes& times() const { return times_; }
     /// All frames and touches so far, as commands of lunvasso-drive.
     std::string script() const { return script_.str(); }
@@ -52,6 +55,8 @@ private:
     FrameTimes times_;
     double frameStartMs_ = 0;
     double sinceLastFrameMs_ = 0;
+    int interval_ = 0;
+    std::function<void()> interlude_;
     std::ostringstream script_;
 };
 
