@@ -27,7 +27,7 @@ private:
     FrameTimes times_;
 };
 
-/// The floor in milliseconds, timed in one spell.
+/// The floor in milliseconds, timed in one spell. Call it while no host exists.
 double measureFloor(Size screen);
 
 } // namespace lunvasso
