@@ -59,6 +59,20 @@ LUNVASSO_WIDE void Blender::layChanged(Pixel* target, const Pixel* source, int c
     }
 }
 
+/// Every lane is combined on its own, so the colour is made ready once and gives the same pixels as
+/// laying a row of it would.
+LUNVASSO_WIDE void Blender::layEven(Pixel* target, Pixel color, int count) const
+{
+    Pixels top = lanes::all(color);
+    if (!plain_)
+        top = lanes::weigh(tints_ ? tinted(top, color_) : top, lanes::all(weight_));
+    if (top[0] >= opaqueBlack)
+        lanes::combineRows(target, target, count, [top](Pixels, Pixels) { return top; });
+    else
+        lanes::combineRows(target, target, count,
+                           [top](Pixels, Pixels bottom) { return lanes::over(top, bottom); });
+}
+
 LUNVASSO_WIDE void Blender::fill(const Canvas& canvas, Color color) const
 {
     const Pixels paint =

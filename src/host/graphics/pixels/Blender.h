@@ -31,6 +31,8 @@ public:
         else
             layChanged(target, source, count);
     }
+    /// For `count` pixels of a source that are all `color`.
+    void layEven(Pixel* target, Pixel color, int count) const;
     /// Covers the whole canvas with one colour.
     void fill(const Canvas& canvas, Color color) const;
 

@@ -2,6 +2,7 @@
 
 #include "host/graphics/pixels/Blender.h"
 
+#include <optional>
 #include <type_traits>
 
 namespace lunvasso {
@@ -20,16 +21,17 @@ Sprite::Sprite(const Raster& raster) : area_(raster.area())
         return;
     for (int y = area_.top; y < area_.bottom; ++y)
         findSpans(raster.row(y), y);
-    spans_.shrink_to_fit();
+    // The opaque area is found on whole spans, before they are cut.
     findOpaqueArea();
+    findEvenSpans(raster);
 
     std::size_t count = 0;
     for (const Span& span : spans_)
-        count += span.length;
+        count += span.kept();
     pixels_.reserve(count);
     for (const Span& span : spans_) {
         const Pixel* first = raster.row(span.y) + (span.x - area_.left);
-        pixels_.insert(pixels_.end(), first, first + span.length);
+        pixels_.insert(pixels_.end(), first, first + span.kept());
     }
 }
 
@@ -81,6 +83,39 @@ void Sprite::findOpaqueArea()
     }
 }
 
+void Sprite::findEvenSpans(const Raster& raster)
+{
+    std::vector<Span> spans;
+    spans.reserve(spans_.size());
+    for (const Span& span : spans_) {
+        const Pixel* row = raster.row(span.y) + (span.x - area_.left);
+        const int length = static_cast<int>(span.length);
+        const auto add = [&](int from, int to, bool opaque, bool even) {
+            if (to > from)
+                spans.push_back(
+                    {span.x + from, span.y, static_cast<std::uint32_t>(to - from), opaque, even});
+        };
+        int start = 0;
+        for (int x = 0; x < length;) {
+            const Pixel colour = row[x];
+            const int end = static_cast<int>(
+                std::find_if(row + x, row + length, [&](Pixel pixel) { return pixel != colour; }) -
+                row);
+            if (end - x >= shortestEven) {
+                add(start, x, span.opaque, false);
+                // Laying a clear stretch would change nothing.
+                if (colour != 0)
+                    add(x, end, colour >= opaqueBlack, true);
+                start = end;
+            }
+            x = end;
+        }
+        add(start, length, span.opaque, false);
+    }
+    spans.shrink_to_fit();
+    spans_ = std::move(spans);
+}
+
 std::size_t Sprite::bytes() const
 {
     return spans_.size() * sizeof(Span) + pixels_.size() * sizeof(Pixel);
@@ -92,6 +127,10 @@ LUNVASSO_WIDE void Sprite::draw(const Canvas& canvas, PixelPoint origin, const B
     const Canvas local{canvas.topLeft, canvas.stride, canvas.area.moved(-origin)};
     const Pixel* source = pixels_.data();
     const auto lay = [&](const Span& span, int from, int to) {
+        if (span.even) {
+            blender.layEven(local.at(from, span.y), *source, to - from);
+            return;
+        }
         const Pixel* first = source + (from - span.x);
         if (span.opaque)
             blender.layOpaque(local.at(from, span.y), first, to - from);
@@ -124,7 +163,7 @@ LUNVASSO_WIDE void Sprite::draw(const Canvas& canvas, PixelPoint origin, const B
                         lay(span, behind.right, to);
                 }
             }
-            source += span.length;
+            source += span.kept();
         }
     };
     if (hidden.cover) {
@@ -133,7 +172,7 @@ LUNVASSO_WIDE void Sprite::draw(const Canvas& canvas, PixelPoint origin, const B
         // Most sprites lie wholly on the canvas, and then no span needs cutting.
         for (const Span& span : spans_) {
             lay(span, span.x, span.x + int(span.length));
-            source += span.length;
+            source += span.kept();
         }
     } else {
         layAll(std::false_type{});
@@ -142,11 +181,24 @@ LUNVASSO_WIDE void Sprite::draw(const Canvas& canvas, PixelPoint origin, const B
 
 void Sprite::hide(Cover& cover, int depth, PixelPoint origin) const
 {
+    // Opaque spans that meet, as those cut around a stretch in one colour do, are noted as one.
+    std::optional<Span> run;
+    const auto note = [&] {
+        if (run)
+            cover.add(depth, run->y + origin.y,
+                      {run->x + origin.x, run->x + int(run->length) + origin.x});
+    };
     for (const Span& span : spans_) {
-        if (span.opaque)
-            cover.add(depth, span.y + origin.y,
-                      {span.x + origin.x, span.x + int(span.length) + origin.x});
+        if (!span.opaque)
+            continue;
+        if (run && run->y == span.y && run->x + int(run->length) == span.x) {
+            run->length += span.length;
+        } else {
+            note();
+            run = span;
+        }
     }
+    note();
 }
 
 } // namespace lunvasso

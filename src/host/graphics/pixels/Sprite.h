@@ -7,12 +7,16 @@ namespace lunvasso {
 
 class Blender;
 
-/// Pixels packed for quick drawing: transparent stretches are left out, and long opaque ones are
-/// marked so that they can be copied.
+/// Pixels packed for quick drawing: transparent stretches are left out, long opaque ones are marked
+/// so that they can be copied, and of a long stretch in one colour only the colour is kept. Flat
+/// art is mostly such stretches: a backdrop keeps a small part of its pixels, and laying it reads
+/// hardly any.
 class Sprite {
 public:
     /// A shorter opaque stretch is blended with its neighbours faster than it is copied on its own.
     static constexpr int shortestCopy = 48;
+    /// A shorter stretch in one colour is laid as fast from its pixels as from the colour.
+    static constexpr int shortestEven = 32;
 
     explicit Sprite(const Raster& raster);
 
@@ -32,17 +36,22 @@ private:
     struct Span {
         int x = 0;
         int y = 0;
-        std::uint32_t length : 31 = 0;
+        std::uint32_t length : 30 = 0;
         std::uint32_t opaque : 1 = 0;
+        std::uint32_t even : 1 = 0; ///< In one colour, which is its only pixel kept.
+
+        int kept() const { return even ? 1 : static_cast<int>(length); }
     };
 
     void findSpans(const Pixel* row, int y);
     void findOpaqueArea();
+    /// Cuts the long stretches in one colour out of the spans.
+    void findEvenSpans(const Raster& raster);
 
     PixelRect area_;
     PixelRect opaqueArea_;
     std::vector<Span> spans_;   ///< From the top down.
-    std::vector<Pixel> pixels_; ///< Those of all spans, one after the other.
+    std::vector<Pixel> pixels_; ///< Those kept of all spans, one after the other.
 };
 
 } // namespace lunvasso
