@@ -1,5 +1,7 @@
 #include "host/graphics/pixels/Blender.h"
 
+#include "ColourCases.h"
+
 #include <gmock/gmock.h>
 
 #include <array>
@@ -34,12 +36,7 @@ TEST(BlenderTest, ARowOfAnyLengthIsLaidPixelByPixelAndNoFurther)
 {
     constexpr int guard = 3;
     constexpr Pixel untouched = 0x12345678;
-    const struct {
-        const char* name;
-        ColorTransform color;
-    } cases[] = {
-        {"plain", {}}, {"faded", {.alpha = 0.6}}, {"tinted", ColorTransform::tint(0xFF3366, 0.4)}};
-    for (const auto& [name, color] : cases) {
+    for (const auto& [name, color] : colourCases) {
         const Blender blender(color);
         for (int count = 0; count <= 3 * lanes::size + 1; ++count) {
             std::vector<Pixel> source(count);

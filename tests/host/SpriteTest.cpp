@@ -1,6 +1,8 @@
 #include "host/graphics/pixels/Sprite.h"
 #include "host/graphics/pixels/Blender.h"
 
+#include "ColourCases.h"
+
 #include <gmock/gmock.h>
 
 #include <array>
@@ -65,12 +67,7 @@ TEST(SpriteTest, LaysEveryPixelAsTheRasterWouldAndKeepsLessOfOneColour)
     const Sprite sprite(raster);
     EXPECT_LT(sprite.bytes(), raster.bytes() * 3 / 4);
 
-    const struct {
-        const char* name;
-        ColorTransform color;
-    } cases[] = {
-        {"plain", {}}, {"faded", {.alpha = 0.6}}, {"tinted", ColorTransform::tint(0xFF3366, 0.4)}};
-    for (const auto& [name, color] : cases) {
+    for (const auto& [name, color] : colourCases) {
         const Blender blender(color);
         for (const auto& [from, to] : {std::pair{0, 0}, std::pair{30, 150}}) {
             Cover cover;
