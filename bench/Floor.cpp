@@ -1,6 +1,7 @@
 #include "Floor.h"
 
 #include "Crowd.h"
+#include "host/graphics/ScreenPixels.h"
 #include "host/graphics/vector/Cairo.h"
 #include "host/graphics/vector/Painter.h"
 #include "runtime/display/Clip.h"
@@ -38,11 +39,14 @@ struct Snapshot {
 
 } // namespace
 
+/// Drawn into the same kind of screen as the game's.
 struct Floor::Pixels {
     Pixels(Size screen, Crowd& crowd)
         : toScreen(Stage::fitTo(screen)),
-          target(PixelRect::around({0, 0, screen.width, screen.height})),
-          backdrop(crowd.backdrop(), toScreen, target.area()), cairo(openContext(target.canvas()))
+          area(PixelRect::around({0, 0, screen.width, screen.height})),
+          target(pixels.view(area.width(), area.height())),
+          backdrop(crowd.backdrop(), toScreen, area),
+          cairo(openContext({target.pixels, target.stride, area}))
     {
         for (const Clip* panda : crowd.pandas())
             pandas.emplace_back(*panda, toScreen,
@@ -57,7 +61,9 @@ struct Floor::Pixels {
     }
 
     Matrix toScreen;
-    Raster target;
+    PixelRect area;
+    ScreenPixels pixels;
+    PixelView target;
     Snapshot backdrop;
     std::vector<Snapshot> pandas;
     CairoContext cairo;

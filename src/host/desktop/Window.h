@@ -1,6 +1,6 @@
 #pragma once
 
-#include "host/graphics/Renderer.h"
+#include "host/graphics/ScreenPixels.h"
 
 #include <functional>
 
@@ -37,6 +37,7 @@ private:
 
     Size screen_;
     Owned<SDL_Window> window_;
+    ScreenPixels pixels_; ///< Outlives the surface that shows them.
     Owned<SDL_Surface> canvas_;
 };
 

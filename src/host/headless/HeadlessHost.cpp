@@ -196,10 +196,7 @@ bool HeadlessHost::usesAmbientAudio() const
 
 PixelView HeadlessHost::draw(Finish finish)
 {
-    const int width = toInt(screen_.width);
-    const int height = toInt(screen_.height);
-    pixels_.resize(static_cast<std::size_t>(width) * height);
-    const PixelView view{pixels_.data(), width, height, width};
+    const PixelView view = pixels_.view(toInt(screen_.width), toInt(screen_.height));
     foundation_.draw(*runtime_, view, finish);
     return view;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "host/Foundation.h"
+#include "host/graphics/ScreenPixels.h"
 #include "runtime/Runtime.h"
 
 namespace lunvasso {
@@ -61,7 +62,7 @@ private:
 
     Size screen_;
     bool drawEveryFrame_;
-    std::vector<std::uint32_t> pixels_;
+    ScreenPixels pixels_;
     Foundation foundation_;
     std::unique_ptr<Surroundings> surroundings_;
     std::unique_ptr<Runtime> runtime_;
