@@ -139,16 +139,16 @@ void Window::present(const std::function<void(const PixelView&)>& draw)
         fail("cannot draw into the window");
 
     SDL_Rect place = fitted(screen_, sizeOf(surface->w, surface->h));
-    if (!canvas_ || canvas_->w != place.w || canvas_->h != place.h) {
-        canvas_.reset();
-        const PixelView view = pixels_.view(place.w, place.h);
+    const PixelView view = pixels_.view(place.w, place.h);
+    // A surface over pixels of its own leaves them alone when it is freed.
+    if (!canvas_ || canvas_->pixels != view.pixels || canvas_->w != place.w ||
+        canvas_->h != place.h)
         canvas_.reset(SDL_CreateRGBSurfaceWithFormatFrom(
             view.pixels, view.width, view.height, 32,
             view.stride * static_cast<int>(sizeof(std::uint32_t)), SDL_PIXELFORMAT_XRGB8888));
-    }
     if (!canvas_)
         fail("cannot draw into the window");
-    draw(pixels_.view(place.w, place.h));
+    draw(view);
 
     if (place.w != surface->w || place.h != surface->h)
         SDL_FillRect(surface, nullptr, SDL_MapRGB(surface->format, 0, 0, 0));
