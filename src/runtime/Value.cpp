@@ -3,6 +3,8 @@
 #include "runtime/Numbers.h"
 #include "runtime/Text.h"
 
+#include <cmath>
+
 namespace lunvasso {
 
 bool Value::Array::operator==(const Array& other) const = default;
@@ -25,6 +27,17 @@ const Value& valueOf(const Value::Object& object, std::string_view key)
     static const Value undefined;
     const auto found = object.find(key);
     return found == object.end() ? undefined : found->second;
+}
+
+bool truthOf(const Value& value)
+{
+    if (const auto* flag = value.get<bool>())
+        return *flag;
+    if (const auto* number = value.get<double>())
+        return *number != 0 && !std::isnan(*number);
+    if (const auto* text = value.get<std::string>())
+        return !text->empty();
+    return !value.isUndefined() && !value.get<Value::Null>();
 }
 
 } // namespace lunvasso

@@ -62,5 +62,7 @@ private:
 
 /// The value under the key; undefined when there is none.
 const Value& valueOf(const Value::Object& object, std::string_view key);
+/// False for false, 0, NaN, an empty text, null and undefined; true for anything else.
+bool truthOf(const Value& value);
 
 } // namespace lunvasso

@@ -26,17 +26,6 @@ constexpr double MONEY_MAX = 9'007'199'254'740'992;
 /// waits for one would wait for good.
 constexpr double TIME_LEAD_MAX_MS = 366 * 24 * 3600e3;
 
-bool truthOf(const Value& value)
-{
-    if (const auto* flag = value.get<bool>())
-        return *flag;
-    if (const auto* number = value.get<double>())
-        return *number != 0 && !std::isnan(*number);
-    if (const auto* text = value.get<std::string>())
-        return !text->empty();
-    return !value.isUndefined() && !value.get<Value::Null>();
-}
-
 /// An element of a list of any kind; unset unless it is a number or a truth value.
 std::optional<int> integerAt(const Value& list, int index)
 {

@@ -47,7 +47,9 @@ double timeToRegrow(int sasaNum)
 } // namespace
 
 StatusManager::StatusManager(const Pro& masterData)
-    : pro(masterData), clock_(machine().clock), so_data(MyFileObject::getLocal(SO_NAME))
+    : pro(masterData), clock_(machine().clock),
+      so_data(MyFileObject::getLocal(SO_NAME, {.mark = saveKeys::INIT_FLG,
+                                               .progress = saveKeys::nameOf(&GameState::totalCharaNum)}))
 {
     instance = this;
 }
@@ -75,10 +77,15 @@ void StatusManager::_init()
     }
 
     loadData();
-    if (tutoStat() == Pro::TUTO_STAT_INIT)
+    if (tutoStat() == Pro::TUTO_STAT_INIT) {
+        // The tutorial begins again in a new game, saved at once: whatever the old game left in the
+        // store would otherwise come back into it.
+        so_data.keepAside();
         resetData();
-    else
+        saveData();
+    } else {
         state_.writeTo(so_data.data); // Whatever was mended goes out with the next save.
+    }
 }
 
 void StatusManager::resetData()

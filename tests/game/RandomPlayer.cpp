@@ -73,8 +73,8 @@ int reluctanceFor(const DisplayObject& control)
 /// Whether a press on it dismisses or answers something, and starts nothing new.
 bool leadsOn(const DisplayObject& control)
 {
-    constexpr std::array<std::string_view, 6> names{"close_btn", "back_btn", "text_board",
-                                                    "btn1",      "tap_btn",  "koaranomori_mc"};
+    constexpr std::array<std::string_view, 7> names{
+        "close_btn", "back_btn", "text_board", "btn1", "tap_btn", "koaranomori_mc", "ok_btn"};
     return std::ranges::count(names, control.name()) > 0 || dynamic_cast<const PopUp*>(&control);
 }
 

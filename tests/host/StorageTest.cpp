@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <sys/stat.h>
 #include <limits>
 
 namespace lunvasso {
@@ -129,10 +130,31 @@ TEST_F(StorageTest, ADamagedStoreStartsEmpty)
     }
 }
 
-TEST_F(StorageTest, AStoreThatCannotBeReadIsNotTakenForEmpty)
+TEST_F(StorageTest, WhatIsNoPlainFileHoldsNothingAndIsNeverWrittenThrough)
 {
-    std::filesystem::create_directories(folder / "data/local/s.json");
-    EXPECT_THROW(stores.open("s"), FileError);
+    namespace fs = std::filesystem;
+    fs::create_directories(folder / "data/local/s.json/inside");
+    EXPECT_EQ(stores.open("s").storedSize(), 0U);
+    EXPECT_FALSE(stores.open("s").flush()) << "a folder is not swapped away";
+    EXPECT_TRUE(fs::exists(folder / "data/local/s.json/inside"));
+
+    ASSERT_EQ(::mkfifo((folder / "data/local/t.json").c_str(), 0600), 0);
+    EXPECT_EQ(stores.open("t").storedSize(), 0U) << "reading a pipe does not wait for a writer";
+    EXPECT_THROW(files.read("local/t.json"), FileError);
+    EXPECT_TRUE(stores.open("t").flush());
+    EXPECT_TRUE(fs::is_regular_file(folder / "data/local/t.json"));
+
+    // The other names of a file, and what a link points to, keep what they held.
+    writeFile(folder / "outside", "kept");
+    fs::create_symlink(folder / "outside", folder / "data/link");
+    fs::create_hard_link(folder / "outside", folder / "data/hard");
+    for (const char* name : {"link", "hard"}) {
+        EXPECT_EQ(files.read(name), "kept") << name;
+        files.write(name, "new");
+        EXPECT_EQ(files.read(name), "new") << name;
+        EXPECT_FALSE(fs::is_symlink(folder / "data" / name)) << name;
+    }
+    EXPECT_EQ(readFile(folder / "outside"), "kept");
 }
 
 TEST_F(StorageTest, AFailedFlushLeavesWhatWasStored)

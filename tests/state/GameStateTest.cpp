@@ -1,4 +1,5 @@
 #include "StateTest.h"
+#include "state/store/Amf3.h"
 
 #include "runtime/machine/Clock.h"
 #include "state/SaveKeys.h"
@@ -120,7 +121,7 @@ TEST_F(Game, ChangesOfOneFrameAreClampedAndCostOneWrite)
     EXPECT_EQ(saved().at("charaTypeLvArray"), Value(Array{{3, 4, 5}}));
 }
 
-TEST_F(Game, AnUnfinishedTutorialStartsOverWithoutTouchingTheStore)
+TEST_F(Game, AnUnfinishedTutorialStartsOverInANewGameSavedAtOnceAndTheOldOneKept)
 {
     PreparedSave save;
     save.money(5).collect(1, 9).game.tutoStat = Pro::TUTO_STAT_INIT;
@@ -128,11 +129,20 @@ TEST_F(Game, AnUnfinishedTutorialStartsOverWithoutTouchingTheStore)
     EXPECT_EQ(stm->money(), 1'111'111'111);
     EXPECT_EQ(stm->getCharaTotalNum(1), 0);
     EXPECT_EQ(stm->getSasaKaifukuTime(), -1);
+    EXPECT_EQ(saved().at("_money"), Value(1'111'111'111));
 
     stm->saveCharaTotalNum(0, 1);
     step();
-    EXPECT_EQ(saved().at("_money"), Value(5));
-    EXPECT_EQ(saved().at("charaTypeTotalNumArray"), Value(Array{{1, 9}}));
+    EXPECT_EQ(saved().at("charaTypeTotalNumArray"), Value(Array{{1}}))
+        << "nothing of the old game comes back into the new one";
+
+    // Left again before the tutorial's end, the new game gives way to another; the old one, which
+    // had come further, stays kept.
+    for (int run = 0; run < 4; ++run)
+        start();
+    const Value kept = amf3::decode(disk->read("kelmo_data_kept"));
+    EXPECT_EQ(valueOf(std::get<Object>(kept.content()), "_money"), Value(5));
+    EXPECT_EQ(valueOf(std::get<Object>(kept.content()), "_totalCharaNum"), Value(9));
 }
 
 TEST_F(Game, ClockCountsASecondOfFramesAndThenReadsTheWall)

@@ -3,6 +3,7 @@
 #include "host/storage/JsonStores.h"
 #include "runtime/machine/LocalStores.h"
 #include "state/store/Amf3.h"
+#include "state/store/CopyCheck.h"
 
 namespace lunvasso {
 namespace {
@@ -29,7 +30,13 @@ protected:
     }
 
     Object primary() { return readStore(dataFolder.path(), "s"); }
-    Object secondary() { return JsonStores(*disk).open("s_seco").data; }
+    /// Without its check.
+    Object secondary()
+    {
+        Object content = JsonStores(*disk).open("s_seco").data;
+        copyCheck::unstamp(content);
+        return content;
+    }
 
     void putLocal(const std::string& name, const Object& content)
     {
@@ -215,20 +222,21 @@ TEST_F(Store, SavesWhileSuspendedOnlyOnTheWayOut)
     EXPECT_EQ(secondary().at("v"), Value(3));
     runtime().sendActivate();
     EXPECT_TRUE(save(5));
-    EXPECT_EQ(secondary().at("v"), Value(5)) << "the refusal pinned it to the last copy written";
+    EXPECT_EQ(primary().at("v"), Value(5)) << "a refusal binds it to no copy";
+    EXPECT_EQ(secondary().at("v"), Value(3));
 }
 
-TEST_F(Store, WithoutAMasterCarriesOverOnlyCopiesThatHaveNoCounter)
+TEST_F(Store, WithoutAMasterCarriesOverCopiesThatHaveNoCounterAndKeepsThoseThatHave)
 {
     const struct {
         int primaryCounter;
         std::optional<std::chrono::hours> secondaryAge; ///< The primary is two hours old.
         Value taken;
     } cases[]{{0, {}, "primary"},
-              {3, {}, {}},
+              {3, {}, "primary"},
               {0, 3h, "primary"},
               {0, 2h, "secondary"},
-              {3, 3h, "secondary"}};
+              {3, 3h, "primary"}};
     for (const auto& c : cases) {
         wipe();
         putFile("s_prim", {{COUNTER, c.primaryCounter}, {"from", "primary"}}, 2h);
@@ -237,7 +245,9 @@ TEST_F(Store, WithoutAMasterCarriesOverOnlyCopiesThatHaveNoCounter)
             putFile("s_seco", {}, *c.secondaryAge);
         EXPECT_EQ(stored("from"), c.taken) << &c - cases;
         EXPECT_EQ(valueOf(primary(), "from"), c.taken);
-        EXPECT_EQ(valueOf(secondary(), "from"), c.taken);
+        if (c.primaryCounter == 0) {
+            EXPECT_EQ(valueOf(secondary(), "from"), c.taken) << "a carried copy goes to both";
+        }
     }
 }
 
@@ -269,7 +279,7 @@ TEST_F(Store, MergesTheLaterReserveAndDeletesBoth)
     }
 }
 
-TEST_F(Store, WithNoReadableCopyRefusesAllSavesUntilThePlayerStartsAfresh)
+TEST_F(Store, WithNoReadableCopyRefusesItsSavesUntilThePlayerStartsItAfresh)
 {
     putCopies(DAMAGED, MISSING);
     MyFileObject& other = MyFileObject::getLocal("other");
@@ -280,21 +290,24 @@ TEST_F(Store, WithNoReadableCopyRefusesAllSavesUntilThePlayerStartsAfresh)
     EXPECT_EQ(store().errors().primary, MyFileObject::ERROR_TYPE_READ_EOF);
     EXPECT_TRUE(disk->exists("s_errorlog"));
     EXPECT_FALSE(store().flush());
-    EXPECT_FALSE(other.flush());
+    EXPECT_TRUE(other.flush()) << "the other store goes on saving";
 
     root->addChild(library().make("Dimmer")); // A scene, which comes later and covers all.
     frames(1);
+    EXPECT_TRUE(alert().child("dialog/game").isShown());
+    EXPECT_FALSE(alert().child("save_dialog").isShown());
     const Point firstPlace = pointOn(alert().child("dialog/init_btn"));
     tap(firstPlace);
     tap(firstPlace);
-    EXPECT_TRUE(readStore(dataFolder.path(), "other").contains("v"))
-        << "a double tap erases nothing";
+    EXPECT_TRUE(disk->exists("s_prim")) << "a double tap erases nothing";
     EXPECT_FALSE(alert().child("restart_dialog").isShown());
 
     tap(alert().child("dialog/init_btn"));
     EXPECT_TRUE(alert().child("restart_dialog").isShown());
     EXPECT_FALSE(alert().child("dialog").isShown());
-    EXPECT_EQ(readStore(dataFolder.path(), "other"), (Object{{COUNTER, 1}}));
+    EXPECT_EQ(readStore(dataFolder.path(), "other").at("v"), Value(1)) << "only s starts afresh";
+    EXPECT_EQ(readStore(dataFolder.path(), "s"), (Object{{COUNTER, 1}}));
+    EXPECT_EQ(disk->read("s_kept"), "\x0A\x0B\x01\x21save") << "the damaged copy is kept aside";
     EXPECT_FALSE(disk->exists("s_errorlog"));
     EXPECT_FALSE(save(1));
 
@@ -320,27 +333,45 @@ TEST_F(Store, AlertStaysUnderAFullScreenAdOnly)
     EXPECT_THAT(order, ElementsAre("Container", "StoreAlert", "JishaZengamen"));
 }
 
-TEST_F(Store, UnusableStorageRaisesTheAlertAndIsLeftAlone)
+TEST_F(Store, ACopyThatCannotBeReadIsNotWrittenOverAndTheOtherCarriesOn)
 {
-    for (const char* failing : {"read s_prim", "read local/s_seco.json"}) {
+    for (const auto& [failing, taken] : {std::pair{"read s_prim", "secondary"},
+                                         std::pair{"read local/s_seco.json", "primary"}}) {
+        SCOPED_TRACE(failing);
         putCopies(20, 10);
         disk->heal();
         disk->failure = FileError::Kind::Close;
         disk->fails = [&](const std::string& operation) { return operation == failing; };
-        EXPECT_FALSE(save(1));
-        EXPECT_EQ(root->childCount(), 1);
-        EXPECT_THAT(MyFileObject::getLocal("later").data, IsEmpty());
-        EXPECT_THAT(disk->operations, Not(Contains(testing::StartsWith("write"))));
+        EXPECT_EQ(stored("from"), Value(taken));
+        EXPECT_TRUE(save(1));
+        EXPECT_EQ(root->childCount(), 0) << "no alert";
+        EXPECT_EQ(MyFileObject::getLocal("later").status(), MyFileObject::READ_INITIALIZE);
+        if (taken == std::string("secondary")) {
+            EXPECT_EQ(amf3::decode(disk->read("s_kept")), Value(Object{{COUNTER, 20}, {"from", "primary"}}));
+        } else {
+            EXPECT_EQ(disk->count("write local/s_seco.json.tmp"), 0);
+            EXPECT_EQ(primary().at("v"), Value(1));
+        }
     }
 }
 
-TEST_F(Store, ThatCannotBeCreatedRaisesTheAlert)
+TEST_F(Store, ThatCannotBeCreatedSaysSoAndSavesOnceItCan)
 {
     disk->fails = [](const std::string& operation) { return operation == "replace s_master"; };
-    EXPECT_FALSE(save(1));
+    store();
     EXPECT_EQ(store().errors().master, MyFileObject::ERROR_TYPE_WRITE_Error);
     EXPECT_EQ(root->childCount(), 1);
+    EXPECT_TRUE(alert().child("save_dialog").isShown());
+    EXPECT_FALSE(alert().child("dialog").isShown());
     EXPECT_FALSE(disk->exists("s_errorlog"));
+
+    disk->heal();
+    EXPECT_TRUE(save(1));
+    EXPECT_TRUE(disk->exists("s_master"));
+    tap(alert().child("save_dialog/ok_btn"));
+    EXPECT_EQ(root->childCount(), 0);
+    restart();
+    EXPECT_EQ(stored("v"), Value(1));
 }
 
 TEST_F(Store, CanBeListedClosedAndCleared)
@@ -357,9 +388,12 @@ TEST_F(Store, CanBeListedClosedAndCleared)
     first.clear();
     EXPECT_EQ(stored("v"), Value(1));
 
+    store().data["v"] = 2;
+    store().keepAside();
     store().clear();
     restart();
     EXPECT_EQ(store().data, (Object{{COUNTER, 1}}));
+    EXPECT_FALSE(disk->exists("s_kept")) << "what is cleared stays cleared";
 }
 
 } // namespace

@@ -120,6 +120,9 @@ void writeStore(const std::filesystem::path& dataFolder, const std::string& name
                 Value::Object data)
 {
     DiskFileSystem files(dataFolder);
+    // Whatever an earlier game left, which would outrank a new store.
+    for (const char* leftOver : {"_prim.tmp", "_kept", "_kept2", "_kept3"})
+        files.remove(name + leftOver);
     data.try_emplace("savelastIterator", 1);
     files.write(name + "_prim", amf3::encode(data));
     files.write(name + "_master", {"\0\0\0\1", 4});

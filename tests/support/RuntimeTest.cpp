@@ -1,9 +1,15 @@
 #include "support/RuntimeTest.h"
 
 #include "runtime/machine/Clock.h"
+#include "host/storage/Json.h"
 #include "support/Eventually.h"
 
 namespace lunvasso {
+
+void PrintTo(const Value& value, std::ostream* out)
+{
+    *out << encodeExactJson({{"", value}}).value_or("(not JSON)");
+}
 
 RuntimeTest::RuntimeTest()
 {

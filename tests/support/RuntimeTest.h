@@ -2,6 +2,7 @@
 
 #include "host/headless/HeadlessHost.h"
 #include "host/storage/TemporaryFolder.h"
+#include "runtime/Value.h"
 #include "runtime/display/Stage.h"
 #include "runtime/library/Library.h"
 #include "support/Looking.h"
@@ -11,6 +12,9 @@
 #include <gtest/gtest.h>
 
 namespace lunvasso {
+
+/// So that a failed comparison of stored values says what they hold.
+void PrintTo(const Value& value, std::ostream* out);
 
 /// A running runtime with an empty stage, on the real assets and a fresh data folder. To run on
 /// something else, change `options`, `substitutes` or `package` and call restart().

@@ -33,6 +33,48 @@ std::optional<struct stat> statusOf(const fs::path& path)
     return {};
 }
 
+std::string readAll(const Descriptor& file, const fs::path& path)
+{
+    std::string bytes;
+    std::array<char, 16384> chunk;
+    while (const auto count = ::read(file.number(), chunk.data(), chunk.size())) {
+        if (count > 0)
+            bytes.append(chunk.data(), count);
+        else if (errno != EINTR)
+            fail("read", path);
+        if (bytes.size() > DiskFileSystem::maxFileSize)
+            fail("read", path, EFBIG);
+    }
+    return bytes;
+}
+
+void writeAll(const Descriptor& file, const fs::path& path, std::string_view bytes)
+{
+    while (!bytes.empty()) {
+        const auto count = ::write(file.number(), bytes.data(), bytes.size());
+        if (count >= 0)
+            bytes.remove_prefix(count);
+        else if (errno != EINTR)
+            fail("write", path);
+    }
+}
+
+void close(Descriptor& file, const fs::path& path)
+{
+    if (!file.close())
+        fail("close", path, errno, FileError::Kind::Close);
+}
+
+/// Makes room for a new file: a link, or the file that other names share, goes, never what it
+/// points to, and so does a folder that holds nothing.
+void clearPlaceOf(const fs::path& path)
+{
+    if (::unlink(path.c_str()) == 0 || errno == ENOENT)
+        return;
+    if ((errno != EISDIR && errno != EPERM) || ::rmdir(path.c_str()) != 0)
+        fail("replace", path);
+}
+
 void waitForDisk(const fs::path& path)
 {
     const Descriptor file(path, O_RDONLY);
@@ -48,41 +90,21 @@ std::string readFile(const fs::path& path)
     const Descriptor file(path, O_RDONLY);
     if (!file.isOpen())
         fail("read", path);
-
-    std::string bytes;
-    std::array<char, 16384> chunk;
-    while (const auto count = ::read(file.number(), chunk.data(), chunk.size())) {
-        if (count > 0)
-            bytes.append(chunk.data(), count);
-        else if (errno != EINTR)
-            fail("read", path);
-        if (bytes.size() > DiskFileSystem::maxFileSize)
-            fail("read", path, EFBIG);
-    }
-    return bytes;
+    return readAll(file, path);
 }
 
 void writeFile(const fs::path& path, std::string_view bytes)
 {
-    // Writing over the old bytes and cutting what is left costs a tenth of emptying the file first,
-    // which frees its blocks only to take them again: the game does this in every frame.
+    // Over the old bytes, so that a device or a pipe named as the output is written to, not
+    // replaced.
     Descriptor file(path, O_WRONLY | O_CREAT);
     if (!file.isOpen())
         fail("write", path);
-
-    const auto length = static_cast<off_t>(bytes.size());
-    while (!bytes.empty()) {
-        const auto count = ::write(file.number(), bytes.data(), bytes.size());
-        if (count >= 0)
-            bytes.remove_prefix(count);
-        else if (errno != EINTR)
-            fail("write", path);
-    }
+    writeAll(file, path, bytes);
     // EINVAL comes from what is not a plain file, which has no length to cut.
-    if (::ftruncate(file.number(), length) != 0 && errno != EINVAL)
+    if (::ftruncate(file.number(), static_cast<off_t>(bytes.size())) != 0 && errno != EINVAL)
         fail("write", path);
-    if (!file.close())
-        fail("close", path, errno, FileError::Kind::Close);
+    close(file, path);
 }
 
 bool DiskFileSystem::exists(const std::string& name) const
@@ -112,7 +134,15 @@ std::uint64_t DiskFileSystem::freeSpace() const
 
 std::string DiskFileSystem::read(const std::string& name) const
 {
-    return readFile(pathOf(name));
+    // Without blocking, so that a pipe in the place of a file cannot hold the game up.
+    const fs::path path = pathOf(name);
+    const Descriptor file(path, O_RDONLY | O_NONBLOCK);
+    struct stat status {};
+    if (!file.isOpen() || ::fstat(file.number(), &status) != 0)
+        fail("read", path);
+    if (!S_ISREG(status.st_mode))
+        fail("read", path, EINVAL, FileError::Kind::NotAFile);
+    return readAll(file, path);
 }
 
 void DiskFileSystem::write(const std::string& name, std::string_view bytes)
@@ -122,7 +152,12 @@ void DiskFileSystem::write(const std::string& name, std::string_view bytes)
     fs::create_directories(path.parent_path(), error);
     if (error)
         fail("create the folder of", path, error.value());
-    writeFile(path, bytes);
+    clearPlaceOf(path);
+    Descriptor file(path, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW);
+    if (!file.isOpen())
+        fail("write", path);
+    writeAll(file, path, bytes);
+    close(file, path);
 }
 
 void DiskFileSystem::rename(const std::string& from, const std::string& to)
@@ -137,6 +172,9 @@ void DiskFileSystem::exchange(const std::string& from, const std::string& to)
 {
     const fs::path source = pathOf(from);
     const fs::path target = pathOf(to);
+    // A folder would come to lie where the next draft goes, and stop every write after this one.
+    if (struct stat status {}; ::lstat(target.c_str(), &status) == 0 && S_ISDIR(status.st_mode))
+        fail("replace", target, EISDIR);
     // Swapping keeps both files, so that the next draft writes over blocks that the disk has
     // already given. Replacing would free the old file's blocks and make the kernel write the new
     // one out at once. ENOENT: nothing to swap with yet; EINVAL: a file system that cannot.

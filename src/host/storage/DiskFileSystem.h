@@ -6,7 +6,8 @@
 
 namespace lunvasso {
 
-/// The application's private storage as a folder on disk. No name leads out of that folder.
+/// The application's private storage as a folder on disk. No name leads out of that folder, and
+/// nothing that it writes changes a file outside it through a link.
 class DiskFileSystem : public FileSystem {
 public:
     /// A save is a few kilobytes; a file beyond this size is refused instead of filling the memory.
@@ -32,7 +33,8 @@ private:
 
 /// All bytes of a file of at most DiskFileSystem::maxFileSize. Throws FileError.
 std::string readFile(const std::filesystem::path& path);
-/// Creates a file in a folder that exists, or writes over it to the new length. Throws FileError.
+/// Creates a file in a folder that exists, or writes into the file that is there, device or pipe
+/// alike, to the new length. Throws FileError.
 void writeFile(const std::filesystem::path& path, std::string_view bytes);
 
 } // namespace lunvasso

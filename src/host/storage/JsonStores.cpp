@@ -11,11 +11,19 @@ constexpr std::size_t maxStoreSize = std::size_t{1} << 20;
 
 class JsonStore : public LocalStore {
 public:
+    /// What is no plain file holds nothing, and the first flush replaces it.
     JsonStore(FileSystem& files, std::string file) : files_(files), file_(std::move(file))
     {
         if (!files_.exists(file_))
             return;
-        const std::string text = files_.read(file_);
+        std::string text;
+        try {
+            text = files_.read(file_);
+        } catch (const FileError& error) {
+            if (error.kind == FileError::Kind::NotAFile)
+                return;
+            throw;
+        }
         if (text.size() > maxStoreSize)
             return;
         if (auto stored = decodeExactJson(text)) {

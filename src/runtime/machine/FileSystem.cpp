@@ -2,15 +2,11 @@
 
 namespace lunvasso {
 
-namespace {
-
-// Always the same name, so that what a failure or a swap leaves behind is reused by the next write.
+// Always the same name, so that what a failure or a swap leaves behind is found by the next write.
 std::string draftOf(const std::string& name)
 {
     return name + ".tmp";
 }
-
-} // namespace
 
 void replaceFile(FileSystem& files, const std::string& name, std::string_view bytes)
 {

@@ -1,12 +1,15 @@
 #include "state/store/MyFileObject.h"
 
 #include "runtime/Runtime.h"
+#include "runtime/machine/Clock.h"
 #include "runtime/machine/Console.h"
 #include "runtime/machine/FileSystem.h"
 #include "runtime/machine/LocalStores.h"
 #include "state/store/Amf3.h"
+#include "state/store/CopyCheck.h"
 #include "state/store/StoreRegistry.h"
 
+#include <algorithm>
 #include <array>
 #include <limits>
 #include <sstream>
@@ -24,7 +27,8 @@ constexpr const char* MASTER = "_master";
 constexpr const char* PRIMARY = "_prim";
 constexpr const char* SECONDARY = "_seco";
 constexpr const char* ERROR_LOG = "_errorlog";
-constexpr const char* KEPT = "_kept";
+/// Where copies are kept aside: the first is the name that earlier versions used.
+constexpr std::array KEPT_SLOTS{"_kept", "_kept2", "_kept3"};
 /// The whole of a master file and of an error log: 1, as a big-endian integer.
 constexpr std::string_view ONE{"\0\0\0\1", 4};
 
@@ -33,6 +37,10 @@ constexpr int FIRST_COUNTER = 1;
 constexpr int LAG_MAX = 5;
 /// Counting starts over at an open beyond this, a year and more of play before an int ends.
 constexpr int COUNTER_MAX = 1'000'000'000;
+/// How often the secondary follows the primary, so that losing the primary costs no more.
+constexpr double REFRESH_SPAN_MS = 60'000;
+/// How often the secondary stands in for a primary that cannot be written.
+constexpr double STAND_IN_SPAN_MS = 1'000;
 
 // The stores hear a lifecycle event around the application's own listeners.
 constexpr int BEFORE_ALL = 999'999;
@@ -44,9 +52,21 @@ Value::Object emptyStore()
     return {{COUNTER_KEY, FIRST_COUNTER}};
 }
 
-int counterOf(const Value::Object& copy)
+MyFileObject::ErrorType errorOf(const StoredCopy& copy)
 {
-    return std::max(valueOf(copy, COUNTER_KEY).toInt(), 0);
+    switch (copy.state) {
+    case StoredCopy::State::Missing:
+        return MyFileObject::ERROR_TYPE_NOTFOUND;
+    case StoredCopy::State::Unreadable:
+        return MyFileObject::ERROR_TYPE_READ_IO;
+    case StoredCopy::State::Malformed:
+        return copy.endedEarly ? MyFileObject::ERROR_TYPE_READ_EOF : MyFileObject::ERROR_TYPE_READ_DEF;
+    case StoredCopy::State::Damaged:
+        return MyFileObject::ERROR_TYPE_READ_DEF;
+    case StoredCopy::State::Sound:
+        break;
+    }
+    return MyFileObject::ERROR_TYPE_NONE;
 }
 
 void writeInData(const Value::Object& source, Value::Object& target);
@@ -102,9 +122,9 @@ void logValue(const std::string& path, const Value& value)
 
 } // namespace
 
-MyFileObject& MyFileObject::getLocal(const std::string& name)
+MyFileObject& MyFileObject::getLocal(const std::string& name, const StoreUse& use)
 {
-    return StoreRegistry::current().open(name);
+    return StoreRegistry::current().open(name, use);
 }
 
 void MyFileObject::close(const std::string& name)
@@ -117,17 +137,18 @@ std::uint64_t MyFileObject::spaceAvailable()
     return StoreRegistry::current().freeSpace_;
 }
 
-MyFileObject::MyFileObject(PrivateLockClass /*lock*/, StoreRegistry& registry, std::string name)
-    : registry_(registry), files_(machine().files), name_(std::move(name)),
+MyFileObject::MyFileObject(PrivateLockClass /*lock*/, StoreRegistry& registry, std::string name,
+                           const StoreUse& use)
+    : registry_(registry), files_(machine().files), name_(std::move(name)), use_(use),
       primaryFile_(name_ + PRIMARY)
 {
 }
 
-std::unique_ptr<MyFileObject> MyFileObject::make(StoreRegistry& registry, const std::string& name)
+std::unique_ptr<MyFileObject> MyFileObject::make(StoreRegistry& registry, const std::string& name,
+                                                 const StoreUse& use)
 {
-    auto store = std::make_unique<MyFileObject>(PrivateLockClass{}, registry, name);
-    if (!registry.LESS_MEMORY_FLG)
-        store->open();
+    auto store = std::make_unique<MyFileObject>(PrivateLockClass{}, registry, name, use);
+    store->open();
     return store;
 }
 
@@ -135,124 +156,245 @@ std::unique_ptr<MyFileObject> MyFileObject::make(StoreRegistry& registry, const 
 
 void MyFileObject::open()
 {
-    if (files_.exists(name_ + MASTER))
-        openExisting();
-    else
-        openNew();
-    if (!DENY_FLG && !registry_.LESS_MEMORY_FLG) {
+    const Copies found = readCopies();
+    bool hasMaster = true; // One that cannot even be looked at may well be there.
+    attempt([&] { hasMaster = files_.exists(name_ + MASTER); });
+    // Without a master, a copy with counted saves still tells of a store: one lost file must not
+    // begin a new store over it.
+    const bool counted = std::ranges::any_of(found, [](const StoredCopy& copy) {
+        return copy.hasContent() && copy.holds && copy.counter > 0;
+    });
+    const bool writable = hasMaster || counted ? (openExisting(found, hasMaster), true)
+                                               : openNew(found);
+    if (!DENY_FLG) {
         carryOverPlainStore();
         mergeReserve();
     }
+    secondaryWrittenMs_ = machine().clock.elapsedMs();
     followLifecycle();
-    if (registry_.ERROR_FLG || registry_.LESS_MEMORY_FLG)
-        registry_.showAlert();
+    if (DENY_FLG)
+        registry_.reportUnreadable(*this);
+    else if (!writable)
+        registry_.reportUnwritable(*this);
 }
 
-void MyFileObject::openExisting()
+/// The primary, its draft, the secondary and then the kept copies.
+MyFileObject::Copies MyFileObject::readCopies()
 {
-    const Content primary = readFile(primaryFile_, errors_.primary);
-    const Content secondary = readSecondary();
-    if (!primary && !secondary) {
+    Copies found{readFileCopy(StoredCopy::Where::Primary, primaryFile_),
+                 readFileCopy(StoredCopy::Where::Draft, draftOf(primaryFile_)),
+                 readSecondaryCopy()};
+    kept_.clear();
+    for (const char* slot : KEPT_SLOTS)
+        kept_.push_back(readFileCopy(StoredCopy::Where::Kept, name_ + slot));
+    found.insert(found.end(), kept_.begin(), kept_.end());
+    return found;
+}
+
+StoredCopy MyFileObject::readFileCopy(StoredCopy::Where where, const std::string& file)
+{
+    StoredCopy copy{.where = where, .file = file};
+    try {
+        copy.bytes = files_.exists(file) ? files_.read(file) : "";
+    } catch (const FileError& error) {
+        // Not a plain file holds nothing that could be kept, and the next write replaces it.
+        if (error.kind != FileError::Kind::NotAFile)
+            copy.state = StoredCopy::State::Unreadable;
+        return copy;
+    }
+    if (copy.bytes.empty())
+        return copy;
+    const auto [encoded, verdict] = copyCheck::unsealed(copy.bytes);
+    copy.state = StoredCopy::State::Malformed;
+    try {
+        const Value value = amf3::decode(encoded);
+        if (const auto* object = value.get<Value::Object>()) {
+            Value::Object content = *object;
+            copyCheck::mend(content);
+            copy.take(std::move(content), verdict, use_);
+        }
+    } catch (const amf3::Error& failure) {
+        copy.endedEarly = failure.kind == amf3::Error::Kind::EndedEarly;
+    }
+    return copy;
+}
+
+StoredCopy MyFileObject::readSecondaryCopy()
+{
+    StoredCopy copy{.where = StoredCopy::Where::Secondary};
+    const LocalStore* secondary = nullptr;
+    if (!attempt([&] { secondary = &machine().localStores.open(name_ + SECONDARY); })) {
+        copy.state = StoredCopy::State::Unreadable;
+        return copy;
+    }
+    Value::Object content = secondary->storedSize() > 0 ? secondary->data : Value::Object();
+    const copyCheck::Verdict verdict = copyCheck::unstamp(content);
+    if (!content.empty()) {
+        copyCheck::mend(content);
+        copy.take(std::move(content), verdict, use_);
+    }
+    return copy;
+}
+
+void MyFileObject::openExisting(const Copies& found, bool hasMaster)
+{
+    const StoredCopy& primary = found[0];
+    const StoredCopy& secondary = found[2];
+    errors_.primary = errorOf(primary);
+    errors_.secondary = errorOf(secondary);
+    const auto best = std::ranges::max_element(
+        found, {}, [](const StoredCopy& copy) { return copy.winningRank(); });
+    if (!best->hasContent()) {
         FILE_STATUS = READ_FAILURE;
         writeFile(name_ + ERROR_LOG, ONE);
         deny();
         return;
     }
 
-    const bool primaryWins = !secondary || (primary && counterOf(*primary) > counterOf(*secondary));
-    const Content& loser = primaryWins ? secondary : primary;
-    data = primaryWins ? *primary : *secondary;
-    loaded_iterator = counterOf(data);
-    FILE_STATUS = loser ? READ_SUCCESS : primaryWins ? READ_PRIM_ONLY : READ_SECO_ONLY;
+    data = best->content;
+    loaded_iterator = best->counter;
+    FILE_STATUS = primary.hasContent() ? secondary.hasContent() ? READ_SUCCESS : READ_PRIM_ONLY
+                  : secondary.hasContent() ? READ_SECO_ONLY
+                                           : READ_OLD_RESERVE;
     removeFile(name_ + ERROR_LOG);
-    // A copy that unusable storage kept from us may well be the newer one.
-    if (registry_.LESS_MEMORY_FLG)
-        return;
-    if (errors_.primary == ERROR_TYPE_READ_IO)
-        setPrimaryAside();
-
-    const bool startsOver = loaded_iterator > COUNTER_MAX;
-    const bool loserIsStale = !loser || loaded_iterator - counterOf(*loser) > LAG_MAX;
-    if (startsOver)
-        data[COUNTER_KEY] = FIRST_COUNTER;
-    const bool repaired =
-        (startsOver || loserIsStale) && write(primaryWins ? Copy::Secondary : Copy::Primary);
-    if (startsOver && repaired && write(primaryWins ? Copy::Primary : Copy::Secondary))
-        loaded_iterator = FIRST_COUNTER;
+    // What cannot be read now may be the player's best, when it can be read again.
+    blocked_[Copy::Secondary] = secondary.state == StoredCopy::State::Unreadable;
+    setAside(found);
+    if (!hasMaster)
+        writeMaster();
+    if (loaded_iterator > COUNTER_MAX)
+        startCountingOver();
+    else
+        repair(found, *best);
 }
 
-void MyFileObject::openNew()
+/// Keeps what the first saves would write over, and may hold more than the copy taken.
+void MyFileObject::setAside(const Copies& found)
 {
-    const Content old = findOldCopy();
+    for (const StoredCopy& copy : found) {
+        if (copy.where != StoredCopy::Where::Primary && copy.where != StoredCopy::Where::Draft)
+            continue;
+        if (copy.state == StoredCopy::State::Unreadable && copy.where == StoredCopy::Where::Primary)
+            blocked_[Copy::Primary] = !keepFile(copy.file);
+        else if (copy.state == StoredCopy::State::Malformed ||
+                 (copy.state == StoredCopy::State::Damaged && copy.holds))
+            keep(copy.bytes, copy);
+    }
+}
+
+/// Rewrites the primary and the secondary where they lag behind the copy taken, or hold less.
+void MyFileObject::repair(const Copies& found, const StoredCopy& best)
+{
+    for (const auto& [copy, target] :
+         {std::pair{&found[0], Copy::Primary}, std::pair{&found[2], Copy::Secondary}}) {
+        const bool upToDate = copy->sound() && copy->holds == best.holds &&
+                              best.counter - copy->counter <= LAG_MAX;
+        if (copy != &best && !upToDate)
+            write(target);
+    }
+}
+
+/// Both copies begin again from the first counter, and the draft and the kept copies, which would
+/// beat them, go: they are older than a year of play.
+void MyFileObject::startCountingOver()
+{
+    data[COUNTER_KEY] = FIRST_COUNTER;
+    loaded_iterator = FIRST_COUNTER;
+    attempt([&] { files_.remove(draftOf(primaryFile_)); });
+    forgetKeptCopies();
+    write(Copy::Primary);
+    write(Copy::Secondary);
+}
+
+/// A store with no counted copy: new, or carried over from an older version. False if nothing
+/// could be written.
+bool MyFileObject::openNew(const Copies& found)
+{
+    const Content old = findOldCopy(found);
     const bool created = create();
-    if (old && !registry_.LESS_MEMORY_FLG) {
-        writeInData(*old, data);
-        writePrimary();
-        writeSecondary();
-        FILE_STATUS = READ_OLD_RESERVE;
-    } else if (!created) {
-        deny();
-    }
+    if (!old)
+        return created;
+    writeInData(*old, data);
+    const bool written = write(Copy::Primary);
+    FILE_STATUS = READ_OLD_RESERVE;
+    return write(Copy::Secondary) || written || created;
 }
 
-/// Versions before the master file left copies without a counter.
-MyFileObject::Content MyFileObject::findOldCopy()
+/// Versions before the master file left copies without a counter. The secondary counts only where
+/// its plain file is still there to date it.
+MyFileObject::Content MyFileObject::findOldCopy(const Copies& found)
 {
-    ErrorType ignored = ERROR_TYPE_NONE;
-    Content primary = readFile(primaryFile_, ignored);
-    Content secondary = files_.exists(name_ + SECONDARY) ? readSecondary() : Content();
-    for (Content* copy : {&primary, &secondary}) {
-        if (*copy && counterOf(**copy) != 0)
-            copy->reset();
+    const StoredCopy& primary = found[0];
+    const StoredCopy& secondary = found[2];
+    bool secondaryDated = false;
+    attempt([&] { secondaryDated = files_.exists(name_ + SECONDARY); });
+    const auto isOld = [](const StoredCopy& copy) { return copy.sound() && copy.counter == 0; };
+    const bool primaryOld = isOld(primary);
+    const bool secondaryOld = secondaryDated && isOld(secondary);
+    if (primaryOld && secondaryOld) {
+        std::optional<double> primaryMs, secondaryMs;
+        attempt([&] {
+            primaryMs = files_.modifiedMs(primaryFile_);
+            secondaryMs = files_.modifiedMs(name_ + SECONDARY);
+        });
+        return primaryMs > secondaryMs ? primary.content : secondary.content;
     }
-    if (primary && secondary)
-        return files_.modifiedMs(primaryFile_) > files_.modifiedMs(name_ + SECONDARY) ? primary
-                                                                                      : secondary;
-    return primary ? primary : secondary;
+    if (primaryOld)
+        return primary.content;
+    if (secondaryOld)
+        return secondary.content;
+    return {};
 }
 
-/// For a copy that is about to be written over, and may be the best that the player has.
-void MyFileObject::setPrimaryAside()
-{
-    if (attempt([&] { files_.rename(primaryFile_, name_ + KEPT); }))
-        machine().console.log("The save " + primaryFile_ + " is kept as " + name_ + KEPT);
-}
-
+/// The first save of a new store. False if it could not be written.
 bool MyFileObject::create()
 {
-    ErrorType error = ERROR_TYPE_NONE;
-    const Content previous = readFile(primaryFile_, error);
-    if (previous ? counterOf(*previous) > FIRST_COUNTER : error == ERROR_TYPE_READ_IO)
-        setPrimaryAside();
+    const StoredCopy previous = readFileCopy(StoredCopy::Where::Primary, primaryFile_);
+    if (previous.state == StoredCopy::State::Unreadable)
+        keepFile(primaryFile_);
 
     data = emptyStore();
     // The first flush must beat the empty secondary, which would win a tie.
     loaded_iterator = FIRST_COUNTER;
     FILE_STATUS = READ_INITIALIZE;
     errors_ = {};
+    blocked_ = {{Copy::Primary, false}, {Copy::Secondary, false}};
 
-    const std::string bytes = amf3::encode(data);
+    const std::string bytes = copyCheck::sealed(amf3::encode(data));
     const bool primaryWritten = writeFile(primaryFile_, bytes);
     size_ = primaryWritten ? bytes.size() : 0;
     syncFile(primaryFile_);
+    attempt([&] { files_.remove(draftOf(primaryFile_)); });
     if (LocalStore* secondary = openLocalStore(name_ + SECONDARY)) {
         secondary->clear();
         secondary->data = data;
+        copyCheck::stamp(secondary->data);
         secondary->flush();
     }
     // Last, because with it there a start expects a copy.
-    const bool masterWritten = writeFile(name_ + MASTER, ONE);
-    syncFile(name_ + MASTER);
+    masterOwed_ = true;
+    writeMaster();
     measureFreeSpace();
 
     if (!primaryWritten)
         errors_.primary = ERROR_TYPE_WRITE_Error;
-    if (!masterWritten)
-        errors_.master = ERROR_TYPE_WRITE_Error;
-    if (!primaryWritten || !masterWritten || registry_.LESS_MEMORY_FLG)
+    if (!primaryWritten || masterOwed_)
         return false;
     removeFile(name_ + ERROR_LOG);
     return true;
+}
+
+/// For a store that could not be read, at the player's word: what was there is kept aside if it
+/// can be, and the store begins anew. It saves nothing more in this run.
+void MyFileObject::startAfresh()
+{
+    for (const std::string& file : {primaryFile_, draftOf(primaryFile_)}) {
+        bool present = false;
+        attempt([&] { present = files_.exists(file); });
+        if (present)
+            keepFile(file);
+    }
+    create();
 }
 
 void MyFileObject::deny()
@@ -280,15 +422,14 @@ void MyFileObject::mergeReserve()
     Content latest;
     std::optional<double> latestMs;
     for (const std::string& file : files) {
-        ErrorType ignored = ERROR_TYPE_NONE;
-        Content reserve = readFile(file, ignored);
-        if (reserve && (!latest || files_.modifiedMs(file) > latestMs)) {
-            latest = std::move(reserve);
-            latestMs = files_.modifiedMs(file);
+        StoredCopy reserve = readFileCopy(StoredCopy::Where::Kept, file);
+        std::optional<double> modifiedMs;
+        attempt([&] { modifiedMs = files_.modifiedMs(file); });
+        if (reserve.hasContent() && (!latest || modifiedMs > latestMs)) {
+            latest = std::move(reserve.content);
+            latestMs = modifiedMs;
         }
     }
-    if (registry_.LESS_MEMORY_FLG)
-        return;
     if (latest) {
         writeInData(*latest, data);
         FILE_STATUS = READ_OLD_RESERVE;
@@ -297,6 +438,72 @@ void MyFileObject::mergeReserve()
     // Only now, so that a kill cannot come between the deleting and the saving.
     for (const std::string& file : files)
         removeFile(file);
+}
+
+// Keeping aside.
+
+void MyFileObject::keepAside()
+{
+    if (warnIfClosed() || DENY_FLG)
+        return;
+    StoredCopy copy{.where = StoredCopy::Where::Kept};
+    copy.take(data, copyCheck::Verdict::Sound, use_);
+    if (copy.holds)
+        keep(copyCheck::sealed(amf3::encode(data)), copy);
+}
+
+/// Into a free slot, or in place of the kept copy that is worth least, if this one is worth more.
+bool MyFileObject::keep(const std::string& bytes, const StoredCopy& copy)
+{
+    const StoredCopy* slot = slotFor(copy, bytes);
+    if (!slot)
+        return false;
+    const std::string file = slot->file;
+    const bool kept = attempt([&] {
+        files_.write(draftOf(file), bytes);
+        files_.rename(draftOf(file), file);
+    });
+    if (!kept)
+        return false;
+    StoredCopy& taken = *std::ranges::find(kept_, file, &StoredCopy::file);
+    taken = copy;
+    taken.where = StoredCopy::Where::Kept;
+    taken.file = file;
+    taken.bytes = bytes;
+    machine().console.log("A copy of the store " + name_ + " is kept as " + file);
+    return true;
+}
+
+/// For a file that cannot be read, so that its bytes cannot be copied.
+bool MyFileObject::keepFile(const std::string& file)
+{
+    const StoredCopy unread{.where = StoredCopy::Where::Kept, .file = file,
+                            .state = StoredCopy::State::Unreadable};
+    const StoredCopy* slot = slotFor(unread, {});
+    if (!slot)
+        return false;
+    const std::string target = slot->file;
+    if (!attempt([&] { files_.rename(file, target); }))
+        return false;
+    StoredCopy& taken = *std::ranges::find(kept_, target, &StoredCopy::file);
+    taken = unread;
+    taken.file = target;
+    machine().console.log("The file " + file + " of the store " + name_ + " is kept as " + target);
+    return true;
+}
+
+const StoredCopy* MyFileObject::slotFor(const StoredCopy& copy, const std::string& bytes) const
+{
+    const StoredCopy* worst = nullptr;
+    for (const StoredCopy& slot : kept_) {
+        if (slot.state == StoredCopy::State::Missing)
+            return &slot;
+        if (!bytes.empty() && slot.bytes == bytes)
+            return nullptr;
+        if (!worst || slot.keepingRank() < worst->keepingRank())
+            worst = &slot;
+    }
+    return worst && copy.keepingRank() > worst->keepingRank() ? worst : nullptr;
 }
 
 // The lifecycle.
@@ -317,9 +524,16 @@ void MyFileObject::followLifecycle()
     lifecycle_.push_back(application.exiting.subscribe([this] { prepareForExit(); }, BEFORE_ALL));
 }
 
+/// The secondary takes all that the store holds now, saved or not, and the primary waits for the
+/// disk.
 void MyFileObject::prepareForExit()
 {
     exitFlg = true;
+    if (!CLOSED_FLG && !DENY_FLG) {
+        raiseCounter();
+        if (!write(Copy::Secondary))
+            write(Copy::Primary);
+    }
     syncPrimary();
 }
 
@@ -342,42 +556,62 @@ bool MyFileObject::warnIfClosed() const
 
 bool MyFileObject::flush()
 {
-    if (warnIfClosed() || registry_.ALERT_FLG || registry_.LESS_MEMORY_FLG || DENY_FLG)
+    if (warnIfClosed() || DENY_FLG)
         return false;
+    raiseCounter();
+    const std::optional<Copy> target = targetOfState();
+    if (!target)
+        return false;
+
+    bool written = write(*target);
+    const Copy other = *target == Copy::Primary ? Copy::Secondary : Copy::Primary;
+    if (other == Copy::Primary ? !written : secondaryDue())
+        written = write(other) || written;
+    if (!written && failing_[Copy::Primary] && failing_[Copy::Secondary])
+        registry_.reportUnwritable(*this);
+    return written;
+}
+
+void MyFileObject::raiseCounter()
+{
     if (loaded_iterator < std::numeric_limits<int>::max())
         ++loaded_iterator;
     data[COUNTER_KEY] = loaded_iterator;
-    if (IGNORE_FLG != Copy::None)
-        return write(IGNORE_FLG);
-
-    const Copy target = targetOfState();
-    if (target != Copy::None)
-        LAST_WRITE_NO = target;
-    if (write(target))
-        return true;
-    IGNORE_FLG = LAST_WRITE_NO;
-    return false;
 }
 
-MyFileObject::Copy MyFileObject::targetOfState() const
+std::optional<MyFileObject::Copy> MyFileObject::targetOfState() const
 {
     if (activationFlg == Activation::Active)
         return Copy::Primary;
-    return activationFlg == Activation::Deactivating || exitFlg ? Copy::Secondary : Copy::None;
+    if (activationFlg == Activation::Deactivating || exitFlg)
+        return Copy::Secondary;
+    return {};
+}
+
+/// Once a minute, so that a lost primary costs little; while the primary fails, every second.
+bool MyFileObject::secondaryDue() const
+{
+    const double span = failing_.at(Copy::Primary) ? STAND_IN_SPAN_MS : REFRESH_SPAN_MS;
+    return machine().clock.elapsedMs() - secondaryWrittenMs_ >= span;
 }
 
 bool MyFileObject::write(Copy copy)
 {
-    if (copy == Copy::None)
-        return false;
-    return copy == Copy::Primary ? writePrimary() : writeSecondary();
+    const bool written =
+        !blocked_[copy] && (copy == Copy::Primary ? writePrimary() : writeSecondary());
+    failing_[copy] = !written;
+    if (copy == Copy::Secondary)
+        secondaryWrittenMs_ = machine().clock.elapsedMs();
+    if (written && masterOwed_)
+        writeMaster();
+    return written;
 }
 
 bool MyFileObject::writePrimary()
 {
     measureFreeSpace();
     data[VERSION_KEY] = std::string(version());
-    const bool written = writeFile(primaryFile_, amf3::encode(data));
+    const bool written = writeFile(primaryFile_, copyCheck::sealed(amf3::encode(data)));
     measureFreeSpace();
     if (!written) {
         errors_.primary = ERROR_TYPE_WRITE_Error;
@@ -392,9 +626,10 @@ bool MyFileObject::writePrimary()
 
 bool MyFileObject::writeSecondary()
 {
-    LocalStore* secondary = openLocalStore(name_ + SECONDARY);
-    if (secondary) {
+    if (LocalStore* secondary = openLocalStore(name_ + SECONDARY)) {
+        secondary->data.clear();
         writeInData(data, secondary->data);
+        copyCheck::stamp(secondary->data);
         if (secondary->flush())
             return true;
     }
@@ -402,13 +637,31 @@ bool MyFileObject::writeSecondary()
     return false;
 }
 
+void MyFileObject::writeMaster()
+{
+    masterOwed_ = !writeFile(name_ + MASTER, ONE);
+    errors_.master = masterOwed_ ? ERROR_TYPE_WRITE_Error : ERROR_TYPE_NONE;
+    if (!masterOwed_)
+        syncFile(name_ + MASTER);
+}
+
+/// What the client asks to be forgotten is not kept aside: it would come back at the next start.
 void MyFileObject::clear()
 {
     if (warnIfClosed())
         return;
     for (const char* suffix : {MASTER, PRIMARY, ERROR_LOG})
         removeFile(name_ + suffix);
+    forgetKeptCopies();
     create();
+}
+
+void MyFileObject::forgetKeptCopies()
+{
+    for (StoredCopy& slot : kept_) {
+        if (attempt([&] { files_.remove(slot.file); }))
+            slot = {.where = StoredCopy::Where::Kept, .file = slot.file};
+    }
 }
 
 // For finding faults.
@@ -430,7 +683,7 @@ void MyFileObject::test_SecondaryDelete()
 void MyFileObject::viewAlertMessage()
 {
     if (!warnIfClosed())
-        registry_.showAlert();
+        registry_.reportUnreadable(*this);
 }
 
 void MyFileObject::writeHaveAllElements() const
@@ -438,7 +691,7 @@ void MyFileObject::writeHaveAllElements() const
     logValue(name_, data);
 }
 
-// The storage. No failure of it gets past these.
+// The storage.
 
 template <class Operation>
 bool MyFileObject::attempt(Operation operation)
@@ -446,50 +699,15 @@ bool MyFileObject::attempt(Operation operation)
     try {
         operation();
         return true;
-    } catch (const FileError& error) {
-        if (error.kind == FileError::Kind::Close)
-            registry_.LESS_MEMORY_FLG = true;
+    } catch (const FileError&) {
         return false;
     }
-}
-
-MyFileObject::Content MyFileObject::readFile(const std::string& file, ErrorType& error)
-{
-    std::string bytes;
-    if (!attempt([&] { bytes = files_.exists(file) ? files_.read(file) : ""; })) {
-        error = ERROR_TYPE_READ_IO;
-        return {};
-    }
-    if (bytes.empty()) {
-        error = ERROR_TYPE_NOTFOUND;
-        return {};
-    }
-    try {
-        const Value value = amf3::decode(bytes);
-        if (const auto* object = value.get<Value::Object>())
-            return *object;
-        error = ERROR_TYPE_READ_DEF;
-    } catch (const amf3::Error& failure) {
-        error = failure.kind == amf3::Error::Kind::EndedEarly ? ERROR_TYPE_READ_EOF
-                                                              : ERROR_TYPE_READ_DEF;
-    }
-    return {};
-}
-
-MyFileObject::Content MyFileObject::readSecondary()
-{
-    const LocalStore* secondary = openLocalStore(name_ + SECONDARY);
-    if (secondary && secondary->storedSize() > 0)
-        return secondary->data;
-    errors_.secondary = secondary ? ERROR_TYPE_NOTFOUND : ERROR_TYPE_READ_IO;
-    return {};
 }
 
 LocalStore* MyFileObject::openLocalStore(const std::string& name)
 {
     LocalStore* store = nullptr;
-    if (!attempt([&] { store = &machine().localStores.open(name); }))
-        registry_.LESS_MEMORY_FLG = true;
+    attempt([&] { store = &machine().localStores.open(name); });
     return store;
 }
 

@@ -2,8 +2,10 @@
 
 #include "runtime/Signal.h"
 #include "runtime/Value.h"
+#include "state/store/StoredCopy.h"
 
 #include <cstdint>
+#include <map>
 #include <optional>
 
 namespace lunvasso {
@@ -12,10 +14,12 @@ class FileSystem;
 class LocalStore;
 class StoreRegistry;
 
-/// A named set of values that is kept across runs and survives a save that is cut short. It has two
-/// copies, each stamped with a save counter: a primary file, written while the application is
-/// active, and a secondary in a local store, written as it is suspended. Opening takes the newer
-/// and repairs the other (docs/save-format.md).
+/// A named set of values that is kept across runs, and that no single fault of the storage can
+/// cost. It has two copies, each stamped with a save counter and checked against damage: a primary
+/// file, written while the application is active, and a secondary in a local store, written as it
+/// is suspended, as it exits, and once a minute in between. Opening takes the best of every copy
+/// that may hold the store, repairs the others, and keeps aside what it would otherwise write over
+/// (docs/save-format.md).
 class MyFileObject {
     struct PrivateLockClass {};
 
@@ -42,8 +46,9 @@ public:
         ErrorType master = ERROR_TYPE_NONE;
     };
 
-    /// The store of that name, opened at the first call. It lives as long as the StoreRegistry.
-    static MyFileObject& getLocal(const std::string& name);
+    /// The store of that name, opened at the first call, which alone says what it is for. It lives
+    /// as long as the StoreRegistry.
+    static MyFileObject& getLocal(const std::string& name, const StoreUse& use = {});
     /// Ends the store of that name, so that the next getLocal opens it anew.
     static void close(const std::string& name);
 
@@ -52,25 +57,32 @@ public:
     static constexpr std::string_view version() { return "1.0.6"; }
     static constexpr std::string_view description()
     {
-        return "A copy is written beside the old one, and then takes its place in one step.";
+        return "Every copy carries a check, and none that holds more is written over unkept.";
     }
 
-    MyFileObject(PrivateLockClass, StoreRegistry& registry, std::string name);
+    MyFileObject(PrivateLockClass, StoreRegistry& registry, std::string name, const StoreUse& use);
     MyFileObject(const MyFileObject&) = delete;
     MyFileObject& operator=(const MyFileObject&) = delete;
 
     /// The content. Read it with valueOf, to which a missing key is undefined.
     Value::Object data;
 
-    /// Raises the counter and writes one copy; true only if that copy was written.
+    /// Raises the counter and writes the copy that the lifecycle calls for, or the other one if that
+    /// fails, and now and then both. True if a copy was written.
     bool flush();
-    /// Deletes what is stored and begins an empty store.
+    /// Deletes what is stored, and what was kept aside, and begins an empty store.
     void clear();
+    /// Keeps what the store holds now aside, for a client that is about to replace it with
+    /// something that it judges worth less.
+    void keepAside();
 
     FileStatus status() const { return FILE_STATUS; }
     const Errors& errors() const { return errors_; }
     /// Whether the open found something stored.
     bool isExist() const { return FILE_STATUS != READ_INITIALIZE && FILE_STATUS != READ_FAILURE; }
+    /// Whether no copy could be read, so that it saves nothing until the application starts again.
+    bool isDenied() const { return DENY_FLG; }
+    const StoreUse& use() const { return use_; }
     /// The primary file's bytes when the store was last created; 0 if it was not in this run.
     std::size_t size() const { return size_; }
 
@@ -84,33 +96,54 @@ public:
 private:
     friend class StoreRegistry;
 
-    enum class Copy { None, Primary, Secondary };
+    enum class Copy { Primary, Secondary };
     enum class Activation { Active, Deactivating, Deactivated };
     using Content = std::optional<Value::Object>;
+    using Copies = std::vector<StoredCopy>;
 
-    static std::unique_ptr<MyFileObject> make(StoreRegistry& registry, const std::string& name);
+    static std::unique_ptr<MyFileObject> make(StoreRegistry& registry, const std::string& name,
+                                              const StoreUse& use);
 
+    // Opening.
     void open();
-    void openExisting();
-    void openNew();
-    void setPrimaryAside();
+    Copies readCopies();
+    StoredCopy readFileCopy(StoredCopy::Where where, const std::string& file);
+    StoredCopy readSecondaryCopy();
+    void openExisting(const Copies& found, bool hasMaster);
+    bool openNew(const Copies& found);
+    void setAside(const Copies& found);
+    void repair(const Copies& found, const StoredCopy& best);
+    void startCountingOver();
     bool create();
+    void startAfresh();
     void deny();
-    Content findOldCopy();
+    Content findOldCopy(const Copies& found);
     void carryOverPlainStore();
     void mergeReserve();
+
+    // Keeping aside.
+    bool keep(const std::string& bytes, const StoredCopy& copy);
+    bool keepFile(const std::string& file);
+    const StoredCopy* slotFor(const StoredCopy& copy, const std::string& bytes) const;
+    void forgetKeptCopies();
+
+    // The lifecycle.
     void followLifecycle();
     void prepareForExit();
     void shut();
     bool warnIfClosed() const;
 
-    Content readFile(const std::string& file, ErrorType& error);
-    Content readSecondary();
-    LocalStore* openLocalStore(const std::string& name);
-    Copy targetOfState() const;
+    // Saving.
+    void raiseCounter();
+    std::optional<Copy> targetOfState() const;
+    bool secondaryDue() const;
     bool write(Copy copy);
     bool writePrimary();
     bool writeSecondary();
+    void writeMaster();
+
+    // The storage. No failure of it gets past these.
+    LocalStore* openLocalStore(const std::string& name);
     bool writeFile(const std::string& file, std::string_view bytes);
     void removeFile(const std::string& file);
     void syncPrimary();
@@ -122,18 +155,24 @@ private:
     StoreRegistry& registry_;
     FileSystem& files_;
     std::string name_;
+    StoreUse use_;
     std::string primaryFile_;
     int loaded_iterator = 0;
     FileStatus FILE_STATUS = READ_SUCCESS;
     Errors errors_;
     Activation activationFlg = Activation::Active;
-    Copy IGNORE_FLG = Copy::None; ///< After a failed flush, the only copy that is still written.
-    Copy LAST_WRITE_NO = Copy::None;
     bool DENY_FLG = false;
     bool CLOSED_FLG = false;
     bool exitFlg = false;
     bool primaryUnsynced_ = false;
+    bool masterOwed_ = false; ///< A store whose master could not be written yet.
+    /// A copy that is there but cannot be read, and so is not written over in this run.
+    std::map<Copy, bool> blocked_{{Copy::Primary, false}, {Copy::Secondary, false}};
+    /// Whether the last attempt to write a copy failed.
+    std::map<Copy, bool> failing_{{Copy::Primary, false}, {Copy::Secondary, false}};
+    double secondaryWrittenMs_ = 0; ///< On the run-time clock, when last attempted.
     std::size_t size_ = 0;
+    Copies kept_; ///< The slots for what was kept aside, as they are now.
     std::vector<Subscription> lifecycle_;
 };
 

@@ -3,7 +3,9 @@
 #include "state/store/MyFileObject.h"
 #include "state/store/StoreAlert.h"
 
+#include <algorithm>
 #include <stdexcept>
+#include <utility>
 
 namespace lunvasso {
 
@@ -41,34 +43,60 @@ void StoreRegistry::prepareForExit()
         store->prepareForExit();
 }
 
-MyFileObject& StoreRegistry::open(const std::string& name)
+MyFileObject& StoreRegistry::open(const std::string& name, const StoreUse& use)
 {
     if (!stores_.contains(name))
-        stores_.emplace(name, MyFileObject::make(*this, name));
+        stores_.emplace(name, MyFileObject::make(*this, name, use));
     return *stores_.at(name);
 }
 
 void StoreRegistry::close(const std::string& name)
 {
     if (auto entry = stores_.extract(name)) {
+        std::erase(unreadable_, entry.mapped().get());
         entry.mapped()->shut();
         closed_.push_back(std::move(entry.mapped()));
     }
 }
 
-void StoreRegistry::showAlert()
+void StoreRegistry::reportUnreadable(MyFileObject& store)
 {
-    if (ALERT_FLG || !root_)
-        return;
-    ALERT_FLG = true;
-    alert_ = std::make_shared<StoreAlert>([this] { recreateAll(); });
-    root_->addChild(alert_);
+    if (std::ranges::find(unreadable_, &store) == unreadable_.end())
+        unreadable_.push_back(&store);
+    if (StoreAlert* shown = alert()) {
+        StoreAlert::Subjects subjects;
+        for (const MyFileObject* each : unreadable_)
+            subjects.insert(each->use().subject);
+        shown->tellUnreadable(subjects);
+    }
 }
 
-void StoreRegistry::recreateAll()
+void StoreRegistry::reportUnwritable(MyFileObject& store)
 {
-    for (const auto& [name, store] : stores_)
-        store->create();
+    if (std::exchange(toldUnwritable_, true))
+        return;
+    if (StoreAlert* shown = alert())
+        shown->tellUnwritable({store.use().subject});
+}
+
+/// Only the stores that could not be read: the others hold what the player has.
+void StoreRegistry::startAfresh()
+{
+    for (MyFileObject* store : unreadable_)
+        store->startAfresh();
+}
+
+StoreAlert* StoreRegistry::alert()
+{
+    if (!root_)
+        return nullptr;
+    if (!alert_) {
+        alert_ = std::make_shared<StoreAlert>([this] { startAfresh(); },
+                                              [this] { alert_->removeFromParent(); });
+    }
+    if (!alert_->parent())
+        root_->addChild(alert_);
+    return alert_.get();
 }
 
 } // namespace lunvasso
