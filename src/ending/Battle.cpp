@@ -182,6 +182,10 @@ void Battle::_remove()
 {
     panda_gauge._remove();
     koara_gauge._remove();
+}
+
+void Battle::_delete()
+{
     for (const Troop& troop : troops_)
         troop.withdraw();
     troops_.clear();

@@ -41,8 +41,9 @@ public:
     Outcome play_loop();
     /// All the koalas come back and throw the pandas off.
     void rout() const;
-    /// Takes pandas and koalas out of the scene.
     void _remove();
+    /// Takes pandas and koalas out of the scene.
+    void _delete();
 
 private:
     void muster(Clip& scene);

@@ -69,6 +69,13 @@ void EndingScene::_remove()
     battle_._remove();
 }
 
+/// Not at the request to leave: the koalas and the pandas stay in sight until the loading clip
+/// covers them.
+void EndingScene::_delete()
+{
+    battle_._delete();
+}
+
 void EndingScene::play_loop()
 {
     nokori_board.play_loop();

@@ -35,6 +35,7 @@ public:
     void _start() override;
     void play_loop() override;
     void _remove() override;
+    void _delete() override;
 
     SceneStat sceneStat() const { return sceneStat_; }
     Battle::GameStat gameStat() const { return battle_.gameStat(); }

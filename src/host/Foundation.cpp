@@ -100,7 +100,9 @@ void Foundation::draw(Runtime& runtime, const PixelView& target, Finish finish)
     const Size screen{static_cast<double>(target.width), static_cast<double>(target.height)};
     runtime.stage().record(drawList_, screen);
     renderer_.paintAhead(runtime.library().takeExpected(Stage::fitTo(screen)));
-    renderer_.render(drawList_, target, finish);
+    // Beyond the stage's reach a screen of another shape shows black bars, not stray art.
+    renderer_.render(drawList_, target, Stage::fitTo(screen).map(Stage::visibleArea(screen)),
+                     finish);
 }
 
 } // namespace lunvasso

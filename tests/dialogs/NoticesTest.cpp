@@ -104,14 +104,24 @@ TEST_F(NoticesTest, EachAnswerIsRecordedAndLeadsToItsOwnFollowUp)
     }
 }
 
-TEST_F(NoticesTest, EachPhotoIsShownAndThenLetGo)
+TEST_F(NoticesTest, EachPhotoIsShownWholeBelowTheButtonsAndThenLetGo)
 {
     auto& camera = add<CameraPop>();
+    const int count = camera.childCount();
+    EXPECT_EQ(camera.childAt(count - 4).className(), "Bitmap");
+    for (const auto& [index, name] : {std::pair{3, "close_btn"}, {2, "tw_btn"}, {1, "line_btn"}})
+        EXPECT_EQ(camera.childAt(count - index).name(), name);
     for (const Color color : {0xFF0000, 0x0000FF}) {
         camera.bitmapdata = std::make_shared<const Image>(Size{640, 1020}, DrawList{}, color);
         const std::weak_ptr<const Image> photo = camera.bitmapdata;
         open(camera);
-        EXPECT_EQ(colorAt(camera.child("bitmap_dummy").stageBounds().centre()), color);
+        const Rect place = camera.child("bitmap_dummy").stageBounds();
+        constexpr double inset = 4;
+        for (const Point corner : {Point{place.left() + inset, place.top() + inset},
+                                   Point{place.right() - inset, place.top() + inset},
+                                   Point{place.left() + inset, place.bottom() - inset},
+                                   Point{place.right() - inset, place.bottom() - inset}})
+            EXPECT_EQ(colorAt(corner), color) << "nothing of the layout covers the photo";
         tap(camera.child("close_btn"));
         frames(11);
         host().draw();

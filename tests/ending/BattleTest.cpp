@@ -1,5 +1,6 @@
 #include "ending/EndingTest.h"
 #include "runtime/display/TextField.h"
+#include "shell/SceneController.h"
 #include "shell/SoundMaster.h"
 
 #include <gmock/gmock.h>
@@ -180,6 +181,26 @@ TEST_F(BattleTest, ALossBringsTheKoalasBackAndThenTheDialog)
     frames();
     tap(close);
     EXPECT_THAT(host().takeSounds(), ElementsAre("ClickSound"));
+}
+
+TEST_F(BattleTest, AfterALossTheKoalasStayInSightUntilTheSceneIsGone)
+{
+    begin(collection(30, 2));
+    fight();
+    const Clip& close = clip("lose_mc/_in/close_btn");
+    ASSERT_TRUE(framesUntil([&] { return close.isShown(); }));
+    frames(10);
+    const auto leaving = std::dynamic_pointer_cast<Container>(scene().shared_from_this());
+    ASSERT_EQ(visibleIn(*leaving, "EDKoaraMC").size(), speciesCount);
+    tap(close);
+    ASSERT_EQ(game().sceneController->getStartScene(), nullptr) << "on its way back to the game";
+
+    int framesInSight = 0;
+    for (; leaving->parent() && framesInSight < 100; ++framesInSight) {
+        EXPECT_EQ(visibleIn(*leaving, "EDKoaraMC").size(), speciesCount) << framesInSight;
+        frames();
+    }
+    EXPECT_EQ(framesInSight, 8) << "until the loading clip's tenth frame";
 }
 
 TEST_F(BattleTest, TheBoardBeepsAndShakesAtACallForMorePandas)

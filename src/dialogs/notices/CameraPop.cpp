@@ -11,8 +11,9 @@ CameraPop::CameraPop(Main& root, DialogHost& host)
     place.hide();
     photo_.setPosition(place.position());
     photo_.setScale(PHOTO_SCALE);
-    // Whatever the layout draws after the place, the close button too, lies on the photo.
-    setChildIndex(photo_, indexOf(place) + 1);
+    // The photo lies on all the layout's decorations, and only the buttons lie on the photo.
+    for (const char* button : {"close_btn", "tw_btn", "line_btn"})
+        raiseToTop(child(button));
 }
 
 void CameraPop::_init()

@@ -2,6 +2,7 @@
 
 #include "host/graphics/Compositor.h"
 #include "host/graphics/SpriteDrawer.h"
+#include "host/graphics/pixels/Blender.h"
 #include "host/graphics/pixels/Cover.h"
 #include "host/graphics/svg/DrawingLoader.h"
 #include "host/graphics/vector/Painter.h"
@@ -29,6 +30,20 @@ void keepFreedMemory()
 Canvas canvasOn(const PixelView& view)
 {
     return {view.pixels, view.stride, {0, 0, view.width, view.height}};
+}
+
+/// Fills the canvas but for the part that it holds of `inner`.
+void fillAround(const Canvas& canvas, const PixelRect& inner, Color color)
+{
+    const PixelRect& outer = canvas.area;
+    const PixelRect middle = outer.intersected(inner);
+    if (middle.isEmpty())
+        return Blender().fill(canvas, color);
+    for (const PixelRect& band : {PixelRect{outer.left, outer.top, outer.right, middle.top},
+                                  PixelRect{outer.left, middle.bottom, outer.right, outer.bottom},
+                                  PixelRect{outer.left, middle.top, middle.left, middle.bottom},
+                                  PixelRect{middle.right, middle.top, outer.right, middle.bottom}})
+        Blender().fill(canvas.cropped(band), color);
 }
 
 } // namespace
@@ -69,9 +84,17 @@ std::string Renderer::encodePng(const Image& image)
 
 void Renderer::render(const DrawList& list, const PixelView& target, Finish finish)
 {
+    render(list, target, canvasOn(target).area.toRect(), finish);
+}
+
+void Renderer::render(const DrawList& list, const PixelView& target, const Rect& shown,
+                      Finish finish)
+{
     const Canvas screen = canvasOn(target);
+    const PixelRect inside = PixelRect::nearest(shown);
     parts_->sprites.beginFrame(screen.area, finish == Finish::Sharp);
-    compositeOver(groundColor, screen, list, parts_->sprites, parts_->cover);
+    fillAround(screen, inside, groundColor);
+    compositeOver(groundColor, screen.cropped(inside), list, parts_->sprites, parts_->cover);
     parts_->sprites.endFrame();
 }
 

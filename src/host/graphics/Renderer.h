@@ -40,6 +40,10 @@ public:
 
     /// Draws one frame, whose matrices lead to the target's pixels, over an opaque ground.
     void render(const DrawList& list, const PixelView& target, Finish finish = Finish::Quick);
+    /// The same, but only into the pixels whose centres lie in `shown`: all around, the target
+    /// shows the ground alone.
+    void render(const DrawList& list, const PixelView& target, const Rect& shown,
+                Finish finish = Finish::Quick);
     /// Has the coming frames paint these pictures in what time they can spare, so that they are
     /// ready when they are first shown.
     void paintAhead(const DrawList& list);

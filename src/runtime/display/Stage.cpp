@@ -33,7 +33,8 @@ Matrix Stage::fitTo(Size screen)
 
 Rect Stage::visibleArea(Size screen)
 {
-    return fitTo(screen).inverse().value_or(Matrix{}).map(Rect{0, 0, screen.width, screen.height});
+    const Matrix toStage = fitTo(screen).inverse().value_or(Matrix{});
+    return toStage.map(Rect{0, 0, screen.width, screen.height}).intersected(reach);
 }
 
 DisplayObject& Stage::targetAt(Point point)

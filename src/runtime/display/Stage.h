@@ -5,10 +5,14 @@
 namespace lunvasso {
 
 /// The top of the display tree. It is scaled to fit the screen whole, with its aspect kept; what
-/// lies beyond its edges shows in the margins. It turns the pointer's doings into events.
+/// lies beyond its edges shows in the margins, as far as its reach. It turns the pointer's doings
+/// into events.
 class Stage : public Container {
 public:
     static constexpr Size size{640, 1120};
+    /// How far the backdrops reach beyond the edges, so that a tablet or a tall phone shows no
+    /// edge of them. Beyond, a screen of another shape shows black bars.
+    static constexpr Rect reach{-120, -160, 880, 1440};
     static constexpr double nominalFrameRate = 22;
 
     /// Low quality keeps objects on whole pixels, which draws several times faster.
@@ -28,7 +32,7 @@ public:
 
     /// From stage units to the pixels of a screen.
     static Matrix fitTo(Size screen);
-    /// The part of the plane that a screen shows, in stage units.
+    /// The part of the plane that a screen shows, in stage units: no more than the reach.
     static Rect visibleArea(Size screen);
 
     // The host's side.
