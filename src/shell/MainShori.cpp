@@ -115,8 +115,11 @@ void MainShori::startAfresh()
 
 void MainShori::carryOn()
 {
-    main.soundMaster->rePlayBGM();
-    main.soundMaster->rePlaySEAll();
+    // An ad that is still open resumes the sound itself when it closes.
+    if (!main.adManager->holdsSound()) {
+        main.soundMaster->rePlayBGM();
+        main.soundMaster->rePlaySEAll();
+    }
     main.sceneController->_active();
     resumeAds();
 }
