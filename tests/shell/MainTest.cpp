@@ -185,6 +185,27 @@ TEST_F(MainTest, MissingMasterDataEndsTheStartAndLeavesTheSaveAlone)
     EXPECT_EQ(game().stm->money(), 77);
 }
 
+TEST_F(MainTest, AMissingClipFileIsNamedWithWhereItsClassesAreUsed)
+{
+    const std::pair<std::string, std::string> cases[] = {
+        {"clips/kit.xml", "clips/ads/surfaces.xml:"},
+        {"clips/panda/puppets.xml", "clips/ads/surfaces.xml:"},
+        {"clips/shell/splash.xml", "the class \"Loading\""},
+    };
+    for (const auto& [file, use] : cases) {
+        const std::string content = *package->read(file);
+        package->remove(file);
+        EXPECT_THAT(
+            [this] {
+                restart();
+                settle();
+            },
+            testing::ThrowsMessage<std::runtime_error>(
+                AllOf(HasSubstr(use), HasSubstr(file + " is missing"))));
+        package->put(file, content);
+    }
+}
+
 TEST_F(MainTest, TrackingStartsWithoutPrintingASecret)
 {
     trackReviewPrompt();
