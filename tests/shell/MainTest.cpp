@@ -166,6 +166,15 @@ TEST_F(MainTest, ALongAbsenceIsStillNoticedWhenTheSecondsOutgrowAnInt)
     EXPECT_THAT(takeNotes(), ElementsAre("TitleScene chudan", "TitleScene remove"));
 }
 
+TEST_F(MainTest, TheTimeOfTheLastSuspendIsReadLikeTheSwitches)
+{
+    settle();
+    runtime().sendDeactivate();
+    game().so->data["lastAppData"] = std::to_string(wallSeconds() - 900);
+    runtime().sendActivate();
+    EXPECT_THAT(takeNotes(), ElementsAre("TitleScene chudan", "TitleScene remove"));
+}
+
 TEST_F(MainTest, MissingMasterDataEndsTheStartAndLeavesTheSaveAlone)
 {
     settle();
