@@ -82,8 +82,11 @@ public:
 
     int rewardRetryCount = AdRetryCountMax;
 
+    /// Pauses the music and the effects while an ad shows; only ReplaySound, at its close, resumes
+    /// them.
     void BreakSound();
     void ReplaySound();
+    bool holdsSound() const { return holdsSound_; }
 
     // Native ads.
 
@@ -185,6 +188,7 @@ private:
     int intersitialRetryCount = AdRetryCountMax;
     bool isCalledShowBanner = false;
     bool isIntersitialReady = false;
+    bool holdsSound_ = false;
     double lastShowInterAdsTime = 0; ///< On the run-time clock.
     LateCallback<> onInterAdsCloseCallback;
     std::vector<Subscription> bannerReports_;

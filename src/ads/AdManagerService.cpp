@@ -197,12 +197,14 @@ void AdManager::videoClosed()
 
 void AdManager::BreakSound()
 {
+    holdsSound_ = true;
     main.soundMaster->chudanBGM();
     main.soundMaster->chudanSEAll();
 }
 
 void AdManager::ReplaySound()
 {
+    holdsSound_ = false;
     main.soundMaster->rePlayBGM();
     main.soundMaster->rePlaySEAll();
 }

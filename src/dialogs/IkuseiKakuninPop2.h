@@ -13,6 +13,9 @@ public:
 
     /// A star is only ever sold for coins, so this changes nothing.
     bool isRewardVideoFlg = false;
+
+private:
+    void showCoinOffer();
 };
 
 } // namespace lunvasso

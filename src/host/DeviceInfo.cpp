@@ -26,6 +26,13 @@ std::string systemName(DeviceKind kind)
     return thisSystem();
 }
 
+/// Named like an address, and ending in a whole number after its last "/": that number is what the
+/// maker's pages are told.
+std::string runtimeVersion()
+{
+    return "lunvasso/runtime/" + std::to_string(LUNVASSO_VERSION_MAJOR);
+}
+
 } // namespace
 
 std::string programVersion()
@@ -38,7 +45,7 @@ DeviceInfo describeDevice(const HostOptions& options)
     const std::string system = systemName(options.device);
     return {.manufacturer = system + " device",
             .operatingSystem = system,
-            .runtimeVersion = programVersion(),
+            .runtimeVersion = runtimeVersion(),
             .screen = options.screen};
 }
 

@@ -13,13 +13,19 @@ bool Value::operator==(const Value& other) const = default;
 
 int Value::toInt() const
 {
-    if (const auto* number = get<double>())
-        return lunvasso::toInt(*number);
-    if (const auto* flag = get<bool>())
-        return *flag ? 1 : 0;
-    if (const auto* text = get<std::string>())
-        return lunvasso::toInt(parseNumber(stripped(*text)).value_or(0));
-    return 0;
+    return lunvasso::toInt(toWholeNumber());
+}
+
+double Value::toWholeNumber() const
+{
+    double number = 0;
+    if (const auto* real = get<double>())
+        number = *real;
+    else if (const auto* flag = get<bool>())
+        number = *flag ? 1 : 0;
+    else if (const auto* text = get<std::string>())
+        number = parseNumber(stripped(*text)).value_or(0);
+    return std::isnan(number) ? 0 : std::trunc(number);
 }
 
 const Value& valueOf(const Value::Object& object, std::string_view key)

@@ -53,6 +53,8 @@ public:
 
     /// A number cut toward zero, 1 for true, the number that a text spells; else 0.
     int toInt() const;
+    /// As toInt, but beyond the range of an int, as seconds since the epoch are from 2038 on.
+    double toWholeNumber() const;
 
     bool operator==(const Value& other) const;
 

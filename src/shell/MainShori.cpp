@@ -6,7 +6,6 @@
 #include "ads/surfaces/InterAdMC.h"
 #include "runtime/Runtime.h"
 #include "runtime/display/Stage.h"
-#include "runtime/machine/Clock.h"
 #include "runtime/machine/Device.h"
 #include "shell/Main.h"
 #include "shell/SceneController.h"
@@ -14,19 +13,12 @@
 #include "shell/util/Platform.h"
 #include "state/store/MyFileObject.h"
 
-#include <cmath>
 #include <utility>
 
 namespace lunvasso {
 namespace {
 
 constexpr auto lastSeenKey = "lastAppData";
-
-/// Whole seconds since the epoch, as a real: an int would stand still from 2038 on.
-double nowSeconds()
-{
-    return std::trunc(machine().clock.wallMs() / 1000);
-}
 
 } // namespace
 
@@ -93,14 +85,15 @@ void MainShori::_exit()
 
 void MainShori::storeTime()
 {
-    main.so->data[lastSeenKey] = nowSeconds();
+    main.so->data[lastSeenKey] = wallClockSeconds();
     main.so->flush();
 }
 
 bool MainShori::hasBeenAway(int seconds) const
 {
-    const auto* lastSeen = valueOf(main.so->data, lastSeenKey).get<double>();
-    return lastSeen && *lastSeen != 0 && nowSeconds() - *lastSeen >= seconds;
+    // Read like the switches, but without the limits of an int, which the seconds outgrow in 2038.
+    const double lastSeen = valueOf(main.so->data, lastSeenKey).toWholeNumber();
+    return lastSeen != 0 && wallClockSeconds() - lastSeen >= seconds;
 }
 
 void MainShori::startAfresh()
@@ -115,8 +108,11 @@ void MainShori::startAfresh()
 
 void MainShori::carryOn()
 {
-    main.soundMaster->rePlayBGM();
-    main.soundMaster->rePlaySEAll();
+    // An ad that is still open resumes the sound itself when it closes.
+    if (!main.adManager->holdsSound()) {
+        main.soundMaster->rePlayBGM();
+        main.soundMaster->rePlaySEAll();
+    }
     main.sceneController->_active();
     resumeAds();
 }

@@ -236,6 +236,23 @@ TEST_F(AdManagerTest, ARewardReportedAfterTheCloseStillCounts)
     EXPECT_THAT(heard, ElementsAre("viewed"));
 }
 
+TEST_F(AdManagerTest, AShortSuspendUnderAnOpenAdLeavesTheSoundToItsClose)
+{
+    useSetting("remote", Value::Object{{"ads_inter_count", "1"}});
+    play();
+    ASSERT_TRUE(trigger());
+    host().away(1000);
+    EXPECT_THAT(host().takeSounds(), IsEmpty());
+    close("ad_interstitial");
+    EXPECT_THAT(host().takeSounds(), ElementsAre("Main1Sound"));
+
+    ASSERT_TRUE(playVideo());
+    host().away(1000);
+    EXPECT_THAT(host().takeSounds(), IsEmpty());
+    close("ad_video");
+    EXPECT_THAT(host().takeSounds(), ElementsAre("Main1Sound"));
+}
+
 TEST_F(AdManagerTest, ALateReportNeverReachesADeadSceneButAllElseRecovers)
 {
     useSetting("remote", Value::Object{{"ads_inter_count", "1"}});

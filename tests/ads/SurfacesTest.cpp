@@ -232,7 +232,7 @@ TEST_F(AdFrameTest, EachKindHasItsOwnPageAndSize)
     };
     for (const auto& [frame, page, size] : cases) {
         EXPECT_EQ(frame.adUrl,
-                  "http://lunvasso.invalid/ad/lunvasso/lunvasso_" + page + "&v_no=1.1.0&airVer=0");
+                  "http://lunvasso.invalid/ad/lunvasso/lunvasso_" + page + "&v_no=1.1.0&airVer=1");
         EXPECT_EQ(frame.viewport(), (Rect{-1000, -1000, size.width, size.height}));
     }
 }
@@ -261,7 +261,7 @@ TEST_F(AdFrameTest, ItLoadsOnItsPeriodAndHidesWhileSuspended)
     seconds(59);
     EXPECT_THAT(server->loads, IsEmpty());
     seconds(1);
-    EXPECT_THAT(server->loads, ElementsAre(MatchesRegex(".*airVer=0&xram=[0-9]+&ad_id=my%20id")));
+    EXPECT_THAT(server->loads, ElementsAre(MatchesRegex(".*airVer=1&xram=[0-9]+&ad_id=my%20id")));
     EXPECT_EQ(footer.viewport(), (Rect{0, 1120, 640, 100}));
 
     runtime().sendDeactivate();
@@ -355,7 +355,7 @@ TEST_F(HouseAdTest, TheWallFitsATallScreenAndKeepsItsPage)
     EXPECT_EQ(wall.adZengamen.viewport().y, 30);
     EXPECT_THAT(server->loads, ElementsAre(MatchesRegex(
                                    R"(http://lunvasso.invalid/prof/index_ver3.php\?app_id=118)"
-                                   "&v_no=1.1.0&width=620&height=1160&airVer=0&xram=[0-9]+")));
+                                   "&v_no=1.1.0&width=620&height=1160&airVer=1&xram=[0-9]+")));
 }
 
 TEST_F(HouseAdTest, AFailedWallLoadsAgainWhenResumed)
@@ -395,7 +395,7 @@ TEST_F(HouseAdTest, TheFullScreenAdShowsUntilClosedButOnlyIfItLoadsInThreeSecond
     seconds(5);
     EXPECT_THAT(server->loads.back(),
                 MatchesRegex(R"(http://host.invalid/app_cm/300x250_disp_ver2.php\?app_id=7)"
-                             "&d_h=1120&d_w=640&v_no=2.0&airVer=0&xram=[0-9]+"));
+                             "&d_h=1120&d_w=640&v_no=2.0&airVer=1&xram=[0-9]+"));
     EXPECT_EQ(ad.adZengamen.viewport(), (Rect{80, 438, 480, 400}));
     tap(ad.child("ad_waku/close_btn"));
     EXPECT_FALSE(ad.isOnStage() || isAPageInSight());

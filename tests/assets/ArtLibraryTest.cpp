@@ -1,4 +1,5 @@
 #include "runtime/Runtime.h"
+#include "runtime/Text.h"
 #include "runtime/library/Motion.h"
 #include "runtime/machine/Audio.h"
 #include "shell/Launch.h"
@@ -251,6 +252,22 @@ TEST_F(ArtLibraryTest, EverySoundIsThere)
         EXPECT_GT(machine().audio.load(file.stem())->lengthMs(), 0) << file;
     }
     EXPECT_EQ(assets, 56);
+}
+
+TEST_F(ArtLibraryTest, TheListOfClipFilesNamesEachOneShipped)
+{
+    const std::string list = package->read("clips/files.txt").value_or("");
+    std::vector<std::string> listed;
+    for (const std::string_view line : splitWords(list, '\n')) {
+        if (!line.starts_with('#'))
+            listed.push_back("clips/" + std::string(line));
+    }
+    std::vector<std::string> shipped;
+    for (const std::string& file : package->list("clips")) {
+        if (file.ends_with(".xml"))
+            shipped.push_back(file);
+    }
+    EXPECT_EQ(listed, shipped);
 }
 
 } // namespace

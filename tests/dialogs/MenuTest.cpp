@@ -127,6 +127,7 @@ TEST_F(MenuTest, AReleaseNeedsTheUnroundedPriceAndListsTheNextSpecies)
     openOn("ikusei_tab");
     EXPECT_EQ(textOf(species(1), "buy_btn/money_text"), "68");
     EXPECT_TRUE(holds(species(1), "buy_btn", "FRAME_UNRELEASE_DEACTIVE"));
+    EXPECT_EQ(textOf(species(1), "money_mc/money_text"), "");
     EXPECT_FALSE(menu->findChild("MenuPanel_Ikusei/list/row2"));
     DialogHost::Purchase purchase;
     EXPECT_CALL(scene, openIkuseiKakuninPop(1, _)).WillOnce(SaveArg<1>(&purchase));
@@ -136,6 +137,7 @@ TEST_F(MenuTest, AReleaseNeedsTheUnroundedPriceAndListsTheNextSpecies)
 
     stm().setMoney(70);
     menu->_reload();
+    EXPECT_NE(textOf(species(1), "money_mc/money_text"), "");
     tap(species(1).child("buy_btn"));
     ASSERT_TRUE(purchase);
     EXPECT_CALL(scene, openShinshuReleasePop(1));

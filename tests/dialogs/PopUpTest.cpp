@@ -118,7 +118,13 @@ TEST_F(PopUpTest, TheStarConfirmationComparesThisLevelWithTheNext)
     auto& dialog = add<IkuseiKakuninPop2>();
     stm().saveCharaLv(1, 1);
     dialog.charaType = 1;
+    dialog.child<TextField>("_in/setsumei_text").setText("");
+    dialog.child("_in/rewardbtn").show();
+    dialog.child("_in/buy_btn").hide();
     open(dialog);
+    EXPECT_EQ(textOf(dialog, "_in/setsumei_text"), "要培育这个熊猫吗？");
+    EXPECT_FALSE(dialog.child("_in/rewardbtn").isVisible());
+    EXPECT_TRUE(dialog.child("_in/buy_btn").isVisible());
     EXPECT_EQ(textOf(dialog, "_in/name_text"), "斗笠熊猫");
     EXPECT_EQ(textOf(dialog, "_in/buy_btn/money_text"), "212");
     EXPECT_EQ(textOf(dialog, "_in/beforePoint_text"), "16");

@@ -45,7 +45,11 @@ TEST_F(AirTest, TheCarriedPandaPlaysByItselfAndRemembersItsId)
     panda._set(record(CHARA_STAT_TSUMAMI, 5));
     frames(3);
     EXPECT_EQ(panda.child("_in").className(), "PandaTsumami5");
-    EXPECT_EQ(panda.child<Clip>("_in").frame(), 5);
+    auto& art = panda.child<Clip>("_in");
+    EXPECT_EQ(art.frame(), 5);
+    frames(art.frameCount() - 4);
+    EXPECT_EQ(art.frame(), 1) << "it has no frame scripts of its own";
+    EXPECT_TRUE(art.isPlaying());
     panda._del();
     EXPECT_FALSE(panda.isVisible());
     EXPECT_EQ(panda.id(), 1);

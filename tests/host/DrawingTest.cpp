@@ -157,5 +157,19 @@ TEST_F(DrawingTest, ErrorsNameTheFileTheLineAndTheCulprit)
                 ThrowsMessage<std::runtime_error>(HasSubstr("art/absent.svg")));
 }
 
+TEST_F(DrawingTest, ADrawingNestedTooDeeplyIsRefusedLikeAMalformedOne)
+{
+    constexpr int depth = 33'000;
+    std::string nested;
+    for (int level = 0; level < depth; ++level)
+        nested += "<g>";
+    for (int level = 0; level < depth; ++level)
+        nested += "</g>";
+    const std::string file = svg("\n" + nested);
+    EXPECT_THAT([&] { renderer.loadDrawing(file, "", ""); },
+                ThrowsMessage<std::runtime_error>(
+                    testing::AllOf(HasSubstr(file + ":2:"), HasSubstr("nested too deeply"))));
+}
+
 } // namespace
 } // namespace lunvasso

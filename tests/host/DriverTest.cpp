@@ -145,6 +145,21 @@ TEST_F(DriverTest, AGameThatFailsIsNoSuccess)
     EXPECT_EQ(sign->frame(), 2);
 }
 
+TEST_F(DriverTest, AfterAFrameHasFailedEveryCommandGetsItsErrorAndNothingRuns)
+{
+    bool failed = false;
+    const auto failing = runtime().everyFrame.subscribe([&] {
+        if (!std::exchange(failed, true))
+            throw std::runtime_error("no clip file has the class \"Gone\"");
+    });
+    const auto answers = answersTo("frames 5\ntap 100 200\ntree\nframes 1\ndance");
+    EXPECT_EQ(answers.size(), 5);
+    EXPECT_THAT(answers, Each(R"({"error":"frames: no clip file has the class \"Gone\""})"));
+    EXPECT_EQ(exitCode, 1);
+    EXPECT_EQ(sign->frame(), 2);
+    EXPECT_TRUE(events.empty());
+}
+
 TEST_F(DriverTest, TheBrowserTakesWebAddressesOnly)
 {
     for (const char* address : {"file:///etc/passwd", "javascript:alert(1)", "--help", "a.invalid"})

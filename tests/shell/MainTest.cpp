@@ -166,6 +166,15 @@ TEST_F(MainTest, ALongAbsenceIsStillNoticedWhenTheSecondsOutgrowAnInt)
     EXPECT_THAT(takeNotes(), ElementsAre("TitleScene chudan", "TitleScene remove"));
 }
 
+TEST_F(MainTest, TheTimeOfTheLastSuspendIsReadLikeTheSwitches)
+{
+    settle();
+    runtime().sendDeactivate();
+    game().so->data["lastAppData"] = std::to_string(wallSeconds() - 900);
+    runtime().sendActivate();
+    EXPECT_THAT(takeNotes(), ElementsAre("TitleScene chudan", "TitleScene remove"));
+}
+
 TEST_F(MainTest, MissingMasterDataEndsTheStartAndLeavesTheSaveAlone)
 {
     settle();
@@ -183,6 +192,27 @@ TEST_F(MainTest, MissingMasterDataEndsTheStartAndLeavesTheSaveAlone)
     restart();
     settle();
     EXPECT_EQ(game().stm->money(), 77);
+}
+
+TEST_F(MainTest, AMissingClipFileIsNamedWithWhereItsClassesAreUsed)
+{
+    const std::pair<std::string, std::string> cases[] = {
+        {"clips/kit.xml", "clips/ads/surfaces.xml:"},
+        {"clips/panda/puppets.xml", "clips/ads/surfaces.xml:"},
+        {"clips/shell/splash.xml", "the class \"Loading\""},
+    };
+    for (const auto& [file, use] : cases) {
+        const std::string content = *package->read(file);
+        package->remove(file);
+        EXPECT_THAT(
+            [this] {
+                restart();
+                settle();
+            },
+            testing::ThrowsMessage<std::runtime_error>(
+                AllOf(HasSubstr(use), HasSubstr(file + " is missing"))));
+        package->put(file, content);
+    }
 }
 
 TEST_F(MainTest, TrackingStartsWithoutPrintingASecret)

@@ -7,6 +7,7 @@
 #include "runtime/display/Clip.h"
 #include "runtime/display/Stage.h"
 #include "runtime/display/TextField.h"
+#include "runtime/machine/FileSystem.h"
 
 #include <nlohmann/json.hpp>
 
@@ -21,6 +22,13 @@ using Json = nlohmann::ordered_json;
 constexpr double maxCoordinate = 1e6;
 /// Some three thousand years, which keeps the clocks exact to the millisecond.
 constexpr double maxSeconds = 1e11;
+/// As the game's own when it fails.
+constexpr int failureCode = 1;
+
+/// A fault of a command, which leaves the game as it was, unlike a fault of the game.
+struct CommandError : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
 
 /// The words of a command line, taken one after the other.
 class Words {
@@ -38,7 +46,7 @@ public:
     std::string fileName() const
     {
         if (rest_.empty())
-            throw std::runtime_error("expected a file name");
+            throw CommandError("expected a file name");
         return std::string(rest_);
     }
 
@@ -59,7 +67,7 @@ public:
     void expectEnd() const
     {
         if (!rest_.empty())
-            throw std::runtime_error("unexpected '" + std::string(rest_) + '\'');
+            throw CommandError("unexpected '" + std::string(rest_) + '\'');
     }
 
 private:
@@ -71,7 +79,7 @@ private:
             word.remove_prefix(1);
         if (const auto result = numberInRange(word, min, max))
             return *result;
-        throw std::runtime_error(std::string("expected ") + what);
+        throw CommandError(std::string("expected ") + what);
     }
 
     std::string_view rest_;
@@ -110,6 +118,15 @@ void listVisible(const Container& parent, const std::string& prefix, Json& objec
     }
 }
 
+void saveScreenshot(HeadlessHost& host, const std::string& file)
+{
+    try {
+        host.screenshot(file);
+    } catch (const FileError& error) {
+        throw CommandError(error.what());
+    }
+}
+
 /// A command that is malformed does nothing: all its words are read before it acts.
 void perform(HeadlessHost& host, std::string_view command, Words& words, Json& answer)
 {
@@ -128,7 +145,7 @@ void perform(HeadlessHost& host, std::string_view command, Words& words, Json& a
     } else if (command == "clock") {
         host.shiftClock(1000 * words.lastNumber("a number of seconds", -maxSeconds, maxSeconds));
     } else if (command == "shot") {
-        host.screenshot(words.fileName());
+        saveScreenshot(host, words.fileName());
     } else if (command == "back") {
         words.expectEnd();
         host.back();
@@ -142,10 +159,16 @@ void perform(HeadlessHost& host, std::string_view command, Words& words, Json& a
         words.expectEnd();
         listVisible(host.runtime().stage(), "", answer["objects"] = Json::array());
     } else {
-        throw std::runtime_error("no such command");
+        throw CommandError("no such command");
     }
 }
 
+Json errorAnswer(std::string_view command, const std::exception& error)
+{
+    return {{"error", std::string(command) + ": " + error.what()}};
+}
+
+/// Throws what the game throws.
 Json answerTo(HeadlessHost& host, std::string_view command, Words& words)
 {
     try {
@@ -154,8 +177,8 @@ Json answerTo(HeadlessHost& host, std::string_view command, Words& words)
         if (const int code = host.runtime().exitCode().value_or(0); code != 0)
             throw std::runtime_error("the game failed with exit code " + std::to_string(code));
         return answer;
-    } catch (const std::exception& error) {
-        return {{"error", std::string(command) + ": " + error.what()}};
+    } catch (const CommandError& error) {
+        return errorAnswer(command, error);
     }
 }
 
@@ -163,19 +186,26 @@ Json answerTo(HeadlessHost& host, std::string_view command, Words& words)
 
 int drive(HeadlessHost& host, std::istream& commands, std::ostream& answers)
 {
+    // The game's program ends at its first error, so a game that has failed gets no more commands.
+    std::optional<Json> failure;
     std::string line;
     while (!host.hasExited() && std::getline(commands, line)) {
         Words words(line);
         const std::string_view command = words.next();
         if (command.empty() || command.starts_with('#'))
             continue;
-        answers
-            << answerTo(host, command, words).dump(-1, ' ', false, Json::error_handler_t::replace)
-            << '\n'
-            << std::flush;
+        Json answer;
+        try {
+            answer = failure ? *failure : answerTo(host, command, words);
+        } catch (const std::exception& error) {
+            answer = *(failure = errorAnswer(command, error));
+        }
+        answers << answer.dump(-1, ' ', false, Json::error_handler_t::replace) << '\n'
+                << std::flush;
     }
-    host.quit();
-    return host.runtime().exitCode().value_or(0);
+    if (!failure)
+        host.quit();
+    return host.runtime().exitCode().value_or(failure ? failureCode : 0);
 }
 
 } // namespace lunvasso

@@ -88,8 +88,11 @@ void IkuseiList::showLevel()
         }
     }
     child("money_mc").setVisible(_releasedFlg);
-    showCoins(child<TextField>("money_mc/money_text"),
-              main.pro->getCharaPoint(charaType, _charaLv));
+    auto& earnings = child<TextField>("money_mc/money_text");
+    if (_releasedFlg || _buyableFlg)
+        showCoins(earnings, main.pro->getCharaPoint(charaType, _charaLv));
+    else
+        earnings.setText("");
 }
 
 void IkuseiList::showIdentity()

@@ -115,7 +115,7 @@ void readUse(Element& element, Placement& placement, Library& library)
 {
     const std::string className = element.required("class");
     if (!library.has(className))
-        element.fail("unknown class", className);
+        throw std::runtime_error(element.origin() + ": " + library.absenceOf(className));
     if (library.isBitmap(className)) {
         placement.content = library.image(className);
         return;

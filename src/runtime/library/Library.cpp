@@ -1,9 +1,11 @@
 #include "runtime/library/Library.h"
 
+#include "runtime/Text.h"
 #include "runtime/library/ClipReader.h"
 #include "runtime/library/Preview.h"
 #include "runtime/machine/Graphics.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace lunvasso {
@@ -27,6 +29,20 @@ const Library::Arguments noArguments;
 std::string artPath(const std::string& source)
 {
     return source.empty() ? "" : "art/" + source + ".svg";
+}
+
+/// Those of the clip files listed in clips/files.txt that the package lacks.
+std::vector<std::string> missingClipFiles(const Package& package,
+                                          const std::vector<std::string>& present)
+{
+    std::vector<std::string> missing;
+    const std::string list = package.read("clips/files.txt").value_or("");
+    for (const std::string_view line : splitWords(list, '\n')) {
+        const std::string path = "clips/" + std::string(line);
+        if (!line.starts_with('#') && !std::ranges::binary_search(present, path))
+            missing.push_back(path);
+    }
+    return missing;
 }
 
 std::vector<std::string> readCostumes(const Element& wardrobe)
@@ -76,7 +92,9 @@ Library::Library(const Package& package, Graphics& graphics) : graphics_(graphic
 {
     std::vector<std::pair<std::string, Markup>> classes;
     Wardrobes wardrobes;
-    for (const std::string& file : package.list("clips")) {
+    const std::vector<std::string> files = package.list("clips");
+    missingFiles_ = missingClipFiles(package, files);
+    for (const std::string& file : files) {
         if (!file.ends_with(".xml"))
             continue;
         for (Markup& markup : package.readMarkup(file).children) {
@@ -119,8 +137,18 @@ Library::Member& Library::member(std::string_view className)
 {
     const auto found = declared_.find(className);
     if (found == declared_.end())
-        throw std::runtime_error("no clip file has the class \"" + std::string(className) + '"');
+        throw std::runtime_error(absenceOf(className));
     return found->second;
+}
+
+std::string Library::absenceOf(std::string_view className) const
+{
+    std::string reason = "no clip file has the class \"" + std::string(className) + '"';
+    for (std::size_t index = 0; index < missingFiles_.size(); ++index)
+        reason += (index == 0 ? ", and " : ", ") + missingFiles_[index];
+    if (!missingFiles_.empty())
+        reason += missingFiles_.size() == 1 ? " is missing" : " are missing";
+    return reason;
 }
 
 bool Library::isBitmap(std::string_view className) const

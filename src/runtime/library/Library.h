@@ -29,6 +29,8 @@ public:
     ~Library();
 
     bool has(std::string_view className) const { return declared_.contains(className); }
+    /// Why there is no such class, naming the shipped clip files that are missing.
+    std::string absenceOf(std::string_view className) const;
     bool isBitmap(std::string_view className) const;
     /// Every class, the members of families included, sorted.
     std::vector<std::string> classNames() const;
@@ -89,6 +91,7 @@ private:
     [[noreturn]] void reportUnbound(std::string_view className);
 
     Graphics& graphics_;
+    std::vector<std::string> missingFiles_;
     std::map<std::string, Member, std::less<>> declared_;
     std::set<std::string> expected_;
     std::map<std::string, std::function<std::shared_ptr<Clip>(const ClipClass&)>> factories_;

@@ -6,6 +6,8 @@
 #include "runtime/machine/Clock.h"
 #include "runtime/machine/Device.h"
 
+#include <cmath>
+
 namespace lunvasso {
 
 bool isIos()
@@ -38,9 +40,14 @@ Size visibleSize()
     return visible;
 }
 
+double wallClockSeconds()
+{
+    return std::trunc(machine().clock.wallMs() / 1000);
+}
+
 int wallSeconds()
 {
-    return toInt(machine().clock.wallMs() / 1000);
+    return toInt(wallClockSeconds());
 }
 
 } // namespace lunvasso

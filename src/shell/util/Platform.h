@@ -13,7 +13,9 @@ bool isWindows();
 /// shape. On Windows just the stage.
 Size visibleSize();
 
-/// The wall clock in whole seconds since the epoch.
+/// The wall clock in whole seconds since the epoch, as a real: an int stands still from 2038 on.
+double wallClockSeconds();
+/// The same, cut to an int, as the interstitial window keeps its times.
 int wallSeconds();
 
 } // namespace lunvasso

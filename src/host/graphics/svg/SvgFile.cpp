@@ -8,6 +8,14 @@
 
 namespace lunvasso {
 
+namespace {
+
+/// Our drawings nest a few elements deep. Reading a file tens of thousands deep would overflow the
+/// stack, so such a file is refused like any malformed one.
+constexpr int depthMax = 64;
+
+} // namespace
+
 SvgFile::SvgFile(std::string path, std::string_view text) : path_(std::move(path))
 {
     for (auto at = text.find('\n'); at != std::string_view::npos; at = text.find('\n', at + 1))
@@ -17,7 +25,7 @@ SvgFile::SvgFile(std::string path, std::string_view text) : path_(std::move(path
         failAt(parsed.offset, parsed.description());
     if (std::string_view(root().name()) != "svg")
         fail(root(), "the outermost element must be <svg>");
-    index(root());
+    index(root(), 0);
 }
 
 pugi::xml_node SvgFile::find(std::string_view id) const
@@ -39,8 +47,10 @@ void SvgFile::fail(pugi::xml_node node, const std::string& problem) const
     failAt(node.offset_debug(), problem);
 }
 
-void SvgFile::index(pugi::xml_node element)
+void SvgFile::index(pugi::xml_node element, int depth)
 {
+    if (depth > depthMax)
+        fail(element, "elements nested too deeply");
     if (const std::string_view id = element.attribute("id").value(); !id.empty()) {
         if (!elements_.emplace(id, element).second)
             fail(element, "the id \"" + std::string(id) + "\" is used twice");
@@ -49,7 +59,7 @@ void SvgFile::index(pugi::xml_node element)
     std::string css;
     for (const pugi::xml_node child : element) {
         if (child.type() == pugi::node_element)
-            index(child);
+            index(child, depth + 1);
         else if (isStyle)
             css += child.value();
     }

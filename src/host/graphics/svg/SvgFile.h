@@ -31,7 +31,7 @@ public:
     [[noreturn]] void fail(pugi::xml_node node, const std::string& problem) const;
 
 private:
-    void index(pugi::xml_node element);
+    void index(pugi::xml_node element, int depth);
     [[noreturn]] void failAt(std::ptrdiff_t offset, const std::string& problem) const;
 
     std::string path_;
