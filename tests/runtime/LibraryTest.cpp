@@ -67,6 +67,19 @@ TEST_F(LibraryTest, AFaultInAClipFileIsReportedWithFileLineAndName)
                 ThrowsMessage<std::runtime_error>(HasSubstr("clips/test.xml:3")));
 }
 
+TEST_F(LibraryTest, AClipFileNestedTooDeeplyIsRefusedLikeAMalformedOne)
+{
+    constexpr int depth = 30'000;
+    std::string nested;
+    for (int level = 0; level < depth; ++level)
+        nested += "<clip>";
+    for (int level = 0; level < depth; ++level)
+        nested += "</clip>";
+    EXPECT_THAT([&] { useClips("<clip class=\"A\">" + nested + "</clip>"); },
+                ThrowsMessage<std::runtime_error>(
+                    AllOf(HasSubstr("clips/test.xml:1"), HasSubstr("nested too deeply"))));
+}
+
 TEST_F(LibraryTest, AskingForWhatAClipLacksNamesItsFileAndTheName)
 {
     useClips(R"(<clip class="A"><box name="b" width="1" height="1"/></clip>)");

@@ -30,14 +30,22 @@ private:
     int line_ = 1;
 };
 
-Markup toMarkup(const pugi::xml_node& node, LineCounter& lines)
+/// Our clip files nest a few elements deep. Reading a file tens of thousands deep would overflow
+/// the stack, so such a file is refused like any malformed one.
+constexpr int depthMax = 64;
+
+Markup toMarkup(const pugi::xml_node& node, LineCounter& lines, const std::string& path,
+                int depth = 0)
 {
     Markup markup{node.name(), {}, node.text().get(), {}, lines.lineAt(node.offset_debug())};
+    if (depth > depthMax)
+        throw std::runtime_error(path + ':' + std::to_string(markup.line) +
+                                 ": elements nested too deeply");
     for (const pugi::xml_attribute& attribute : node.attributes())
         markup.attributes.emplace_back(attribute.name(), attribute.value());
     for (const pugi::xml_node& child : node.children()) {
         if (child.type() == pugi::node_element)
-            markup.children.push_back(toMarkup(child, lines));
+            markup.children.push_back(toMarkup(child, lines, path, depth + 1));
     }
     return markup;
 }
@@ -51,7 +59,7 @@ Markup parseMarkup(const std::string& path, std::string_view text)
     if (const auto result = document.load_buffer(text.data(), text.size()); !result)
         throw std::runtime_error(path + ':' + std::to_string(lines.lineAt(result.offset)) + ": " +
                                  result.description());
-    return toMarkup(document.document_element(), lines);
+    return toMarkup(document.document_element(), lines, path);
 }
 
 fs::path AssetFolder::locate()
