@@ -5,6 +5,8 @@
 #include "state/store/Amf3.h"
 #include "state/store/CopyCheck.h"
 
+#include <set>
+
 namespace lunvasso {
 namespace {
 
@@ -128,6 +130,138 @@ TEST_F(Store, TakesTheNewerCopyAndRepairsTheOther)
         ASSERT_TRUE(save(1));
         EXPECT_EQ(primary().at(COUNTER), Value(std::max(c.primary, c.secondary) + 1));
     }
+}
+
+TEST_F(Store, TakesTheBestCopyThatHoldsSomethingAndIsSound)
+{
+    // A copy: its counter, or MISSING; whether it holds a game; whether it changed after writing.
+    struct Copy {
+        int counter = MISSING;
+        bool game = true;
+        bool damaged = false;
+    };
+    const struct {
+        Copy primary, draft, secondary, kept;
+        const char* taken;
+    } cases[]{
+        {{5}, {4}, {3}, {}, "primary"},
+        {{5, true, true}, {4}, {3}, {}, "draft"},
+        {{9, false}, {8, false}, {3}, {}, "secondary"},
+        {{5}, {4}, {7, true, true}, {}, "primary"},
+        {{}, {4}, {2}, {}, "draft"},
+        {{5}, {4}, {3}, {9}, "kept"},
+        {{5, true, true}, {}, {3, false}, {}, "primary"},
+    };
+    const auto content = [](const Copy& copy, const char* where) {
+        Object object{{COUNTER, copy.counter}, {"from", where}};
+        if (copy.game)
+            object["game"] = true;
+        return object;
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(&c - cases);
+        wipe();
+        disk->write("s_master", "");
+        for (const auto& [copy, file] : {std::pair{&c.primary, "s_prim"},
+                                         std::pair{&c.draft, "s_prim.tmp"},
+                                         std::pair{&c.kept, "s_kept"}}) {
+            if (copy->counter == MISSING)
+                continue;
+            std::string bytes = copyCheck::sealed(amf3::encode(content(*copy, file)));
+            if (copy->damaged)
+                bytes[bytes.find("s_prim") + 1] = 'X';
+            disk->write(file, bytes);
+        }
+        Object secondary = content(c.secondary, "local");
+        copyCheck::stamp(secondary);
+        if (c.secondary.damaged)
+            secondary["from"] = "changed";
+        putLocal("s_seco", secondary);
+
+        const MyFileObject& opened = MyFileObject::getLocal("s", {.mark = "game"});
+        const std::map<std::string, const char*> names{
+            {"s_prim", "primary"}, {"s_prim.tmp", "draft"}, {"local", "secondary"},
+            {"s_kept", "kept"}, {"changed", "secondary"}, {"sXprim", "primary"}};
+        const auto* from = valueOf(opened.data, "from").get<std::string>();
+        ASSERT_TRUE(from && names.contains(*from));
+        EXPECT_EQ(names.at(*from), std::string(c.taken));
+    }
+
+    // An empty secondary counts as missing.
+    wipe();
+    disk->write("s_master", "");
+    putFile("s_prim", {{COUNTER, 3}, {"from", "primary"}});
+    putLocal("s_seco", {});
+    EXPECT_EQ(store().status(), MyFileObject::READ_PRIM_ONLY);
+    EXPECT_EQ(secondary().at("from"), Value("primary"));
+}
+
+TEST_F(Store, MendsAKeyThatAFormCannotHoldAndSavesBothCopies)
+{
+    putCopies(4, 3);
+    disk->write("s_prim", amf3::encode({{COUNTER, 9}, {"b\xFFy", 1}, {"nested", Object{{"\xC0", 2}}}}));
+    store();
+    suspendSaving(1);
+    EXPECT_EQ(secondary().at("b\xEF\xBF\xBDy"), Value(1));
+    EXPECT_EQ(secondary().at("nested"), Value(Object{{"\xEF\xBF\xBD", 2}}));
+    EXPECT_EQ(secondary().at("v"), Value(1));
+}
+
+TEST_F(Store, KeepsAsideAtMostThreeAndNeverForLess)
+{
+    MyFileObject& kept = MyFileObject::getLocal("s", {.mark = "game", .progress = "p"});
+    const auto keep = [&](int progress) {
+        kept.data["game"] = true;
+        kept.data["p"] = progress;
+        kept.keepAside();
+    };
+    const auto keptProgress = [&] {
+        std::multiset<int> found;
+        for (const char* slot : {"s_kept", "s_kept2", "s_kept3", "s_kept4"}) {
+            if (disk->exists(slot))
+                found.insert(valueOf(std::get<Object>(amf3::decode(disk->read(slot)).content()), "p").toInt());
+        }
+        return found;
+    };
+    for (const int progress : {5, 3, 8, 1})
+        keep(progress);
+    EXPECT_EQ(keptProgress(), (std::multiset{3, 5, 8})) << "the least is not kept";
+    keep(6);
+    EXPECT_EQ(keptProgress(), (std::multiset{5, 6, 8})) << "it takes the place of the least";
+    kept.data["game"] = false;
+    kept.keepAside();
+    EXPECT_EQ(keptProgress(), (std::multiset{5, 6, 8})) << "what holds nothing is not kept";
+}
+
+TEST_F(Store, TheSecondaryFollowsOnceAMinuteAndStandsInForAPrimaryThatFails)
+{
+    store();
+    ASSERT_TRUE(save(1));
+    EXPECT_EQ(secondary().at(COUNTER), Value(1)) << "only the primary, at first";
+    host().passTime(61'000);
+    ASSERT_TRUE(save(2));
+    EXPECT_EQ(secondary().at("v"), Value(2));
+
+    disk->fails = [](const std::string& operation) { return operation == "write s_prim.tmp"; };
+    EXPECT_FALSE(save(3)) << "the secondary was written a moment ago";
+    host().passTime(1'000);
+    EXPECT_TRUE(save(4));
+    EXPECT_EQ(secondary().at("v"), Value(4));
+    EXPECT_EQ(root->childCount(), 0) << "a copy can still be written";
+
+    store().data["v"] = 5; // Changed, and not flushed: the exit saves it.
+    host().quit();
+    EXPECT_EQ(secondary().at("v"), Value(5));
+    restart();
+    EXPECT_EQ(stored("v"), Value(5));
+
+    disk->fails = [](const std::string& operation) { return operation.starts_with("write"); };
+    host().passTime(1'000);
+    EXPECT_FALSE(save(6));
+    host().passTime(1'000);
+    EXPECT_FALSE(save(7));
+    ASSERT_EQ(root->childCount(), 1) << "no copy can be written";
+    EXPECT_TRUE(alert().child("save_dialog").isShown());
 }
 
 TEST_F(Store, KeepsSavingWhenTheCountersHaveRunOut)
