@@ -1,4 +1,5 @@
-// Feeds any bytes to the AMF3 reader and the game loader, as if they were the primary file.
+// Feeds any bytes to the AMF3 reader, the check and the mending of keys, and the game loader, as if
+// they were the primary file.
 // scripts/fuzz-save builds and runs it.
 
 #include "runtime/machine/Package.h"
@@ -6,6 +7,7 @@
 #include "state/GameState.h"
 #include "state/Pro.h"
 #include "state/store/Amf3.h"
+#include "state/store/CopyCheck.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -114,13 +116,17 @@ void tryAsSave(std::string_view bytes)
 {
     Value value;
     try {
-        value = amf3::decode(bytes);
+        value = amf3::decode(copyCheck::unsealed(bytes).encoded);
     } catch (const amf3::Error&) {
         return;
     }
-    const auto* data = value.get<Value::Object>();
-    if (!data)
+    const auto* read = value.get<Value::Object>();
+    if (!read)
         return;
+    Value::Object mended = *read;
+    copyCheck::mend(mended);
+    require(!copyCheck::mend(mended), "what is mended needs no more mending");
+    const Value::Object* data = &mended;
 
     const GameState game = GameState::readFrom(*data, pro, NOW);
     requirePlayable(game);
@@ -131,6 +137,8 @@ void tryAsSave(std::string_view bytes)
     const std::string rewritten = amf3::encode(*data);
     require(amf3::encode(objectIn(rewritten)) == rewritten,
             "what was read can be written and read again");
+    require(copyCheck::unsealed(copyCheck::sealed(rewritten)).verdict == copyCheck::Verdict::Sound,
+            "a copy just written is sound");
 }
 
 /// A game in which every list holds something, for the mutations to start from.
@@ -156,8 +164,12 @@ GameState seedGame()
 extern "C" int LLVMFuzzerInitialize(int* /*argc*/, char*** /*argv*/)
 {
     lunvasso::pro._init();
-    if (const char* seedFile = std::getenv("LUNVASSO_FUZZ_SEED"))
-        std::ofstream(seedFile, std::ios::binary) << lunvasso::bytesOf(lunvasso::seedGame());
+    if (const char* seedFile = std::getenv("LUNVASSO_FUZZ_SEED")) {
+        const std::string bytes = lunvasso::bytesOf(lunvasso::seedGame());
+        std::ofstream(seedFile, std::ios::binary) << bytes;
+        std::ofstream(std::string(seedFile) + "-checked", std::ios::binary)
+            << lunvasso::copyCheck::sealed(bytes);
+    }
     return 0;
 }
 

@@ -246,7 +246,7 @@ void MyFileObject::openExisting(const Copies& found, bool hasMaster)
         found, {}, [](const StoredCopy& copy) { return copy.winningRank(); });
     if (!best->hasContent()) {
         FILE_STATUS = READ_FAILURE;
-        writeFile(name_ + ERROR_LOG, ONE);
+        writeWhole(name_ + ERROR_LOG, ONE);
         deny();
         return;
     }
@@ -459,11 +459,7 @@ bool MyFileObject::keep(const std::string& bytes, const StoredCopy& copy)
     if (!slot)
         return false;
     const std::string file = slot->file;
-    const bool kept = attempt([&] {
-        files_.write(draftOf(file), bytes);
-        files_.rename(draftOf(file), file);
-    });
-    if (!kept)
+    if (!writeWhole(file, bytes))
         return false;
     StoredCopy& taken = *std::ranges::find(kept_, file, &StoredCopy::file);
     taken = copy;
@@ -639,7 +635,7 @@ bool MyFileObject::writeSecondary()
 
 void MyFileObject::writeMaster()
 {
-    masterOwed_ = !writeFile(name_ + MASTER, ONE);
+    masterOwed_ = !writeWhole(name_ + MASTER, ONE);
     errors_.master = masterOwed_ ? ERROR_TYPE_WRITE_Error : ERROR_TYPE_NONE;
     if (!masterOwed_)
         syncFile(name_ + MASTER);
@@ -714,6 +710,15 @@ LocalStore* MyFileObject::openLocalStore(const std::string& name)
 bool MyFileObject::writeFile(const std::string& file, std::string_view bytes)
 {
     return attempt([&] { replaceFile(files_, file, bytes); });
+}
+
+/// As writeFile, but what the file held before is not kept as its draft.
+bool MyFileObject::writeWhole(const std::string& file, std::string_view bytes)
+{
+    return attempt([&] {
+        files_.write(draftOf(file), bytes);
+        files_.rename(draftOf(file), file);
+    });
 }
 
 void MyFileObject::removeFile(const std::string& file)

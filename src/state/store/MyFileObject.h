@@ -145,6 +145,7 @@ private:
     // The storage. No failure of it gets past these.
     LocalStore* openLocalStore(const std::string& name);
     bool writeFile(const std::string& file, std::string_view bytes);
+    bool writeWhole(const std::string& file, std::string_view bytes);
     void removeFile(const std::string& file);
     void syncPrimary();
     void syncFile(const std::string& file);
