@@ -268,17 +268,20 @@ void MyFileObject::openExisting(const Copies& found, bool hasMaster)
         repair(found, *best);
 }
 
-/// Keeps what the first saves would write over, and may hold more than the copy taken.
+/// Keeps what the first saves would write over, and may hold more than the copy taken: the primary
+/// if it is not sound, and the draft, a save older, only then.
 void MyFileObject::setAside(const Copies& found)
 {
-    for (const StoredCopy& copy : found) {
-        if (copy.where != StoredCopy::Where::Primary && copy.where != StoredCopy::Where::Draft)
-            continue;
-        if (copy.state == StoredCopy::State::Unreadable && copy.where == StoredCopy::Where::Primary)
-            blocked_[Copy::Primary] = !keepFile(copy.file);
-        else if (copy.state == StoredCopy::State::Malformed ||
-                 (copy.state == StoredCopy::State::Damaged && copy.holds))
-            keep(copy.bytes, copy);
+    const StoredCopy& primary = found[0];
+    const StoredCopy& draft = found[1];
+    if (primary.state == StoredCopy::State::Unreadable)
+        blocked_[Copy::Primary] = !keepFile(primary.file);
+    if (primary.sound())
+        return;
+    for (const StoredCopy* copy : {&primary, &draft}) {
+        if (copy->state == StoredCopy::State::Malformed ||
+            (copy->state == StoredCopy::State::Damaged && copy->holds))
+            keep(copy->bytes, *copy);
     }
 }
 
