@@ -87,7 +87,8 @@ Main& Main::getInstance()
 void Main::startUp()
 {
     stores = std::make_unique<StoreRegistry>(this);
-    so = &MyFileObject::getLocal(appPrefix, {.mark = "ini", .subject = StoreUse::Subject::Settings});
+    so =
+        &MyFileObject::getLocal(appPrefix, {.mark = "ini", .subject = StoreUse::Subject::Settings});
     shori = std::make_unique<MainShori>(*this);
     shori->_constract();
     placeVisibleArea();

@@ -48,8 +48,9 @@ double timeToRegrow(int sasaNum)
 
 StatusManager::StatusManager(const Pro& masterData)
     : pro(masterData), clock_(machine().clock),
-      so_data(MyFileObject::getLocal(SO_NAME, {.mark = saveKeys::INIT_FLG,
-                                               .progress = saveKeys::nameOf(&GameState::totalCharaNum)}))
+      so_data(MyFileObject::getLocal(
+          SO_NAME,
+          {.mark = saveKeys::INIT_FLG, .progress = saveKeys::nameOf(&GameState::totalCharaNum)}))
 {
     instance = this;
 }

@@ -62,8 +62,8 @@ public:
 private:
     void refuseIf(Ailment cause, const std::string& name) const
     {
-        if (ailment == cause || (!unwritable.empty() && (name == unwritable ||
-                                                         name == draftOf(unwritable))))
+        if (ailment == cause ||
+            (!unwritable.empty() && (name == unwritable || name == draftOf(unwritable))))
             throw FileError(FileError::Kind::Io, "cannot write " + name);
     }
 };
@@ -150,8 +150,8 @@ TEST_F(Hardship, AFirstLaunchThatCannotSaveSaysSoAndTheNextOnePlays)
     }
 }
 
-/// One file of one store, and each thing that can go wrong with it alone: start on a game well under
-/// way, play, suspend, play, quit and start again.
+/// One file of one store, and each thing that can go wrong with it alone: start on a game well
+/// under way, play, suspend, play, quit and start again.
 class OneFault : public Hardship,
                  public testing::WithParamInterface<std::tuple<const char*, const char*>> {
 protected:
@@ -224,15 +224,13 @@ protected:
     /// of the mark that says it holds something.
     std::size_t placeOf(const std::string& bytes, const std::string& part) const
     {
-        const std::map<std::string, std::string> keys{
-            {"key name", isGame ? "_money" : "seNg"},
-            {"value", isGame ? "_sasaNum" : "seNg"},
-            {"counter", "savelastIterator"},
-            {"mark", isGame ? "initFlg" : "ini"}};
+        const std::map<std::string, std::string> keys{{"key name", isGame ? "_money" : "seNg"},
+                                                      {"value", isGame ? "_sasaNum" : "seNg"},
+                                                      {"counter", "savelastIterator"},
+                                                      {"mark", isGame ? "initFlg" : "ini"}};
         const std::string& key = keys.at(part);
         const bool json = kind == "secondary";
-        const std::string written =
-            json ? '"' + key + "\":" : char(key.size() * 2 + 1) + key;
+        const std::string written = json ? '"' + key + "\":" : char(key.size() * 2 + 1) + key;
         const std::size_t at = bytes.find(written);
         EXPECT_NE(at, std::string::npos) << part << " in " << file();
         if (part == "key name")
@@ -267,9 +265,10 @@ protected:
             std::string bytes = readFile(path);
             const std::size_t at = how == "one byte" ? bytes.size() - 1 : placeOf(bytes, how);
             ASSERT_LT(at, bytes.size());
-            bytes[at] = bytes[at] == '\xFF' ? '\x00' : std::isdigit(bytes[at]) ? '0' + (bytes[at] == '0')
-                        : kind == "secondary"                            ? '\xFF'
-                                                                         : bytes[at] ^ 1;
+            bytes[at] = bytes[at] == '\xFF'       ? '\x00'
+                        : std::isdigit(bytes[at]) ? '0' + (bytes[at] == '0')
+                        : kind == "secondary"     ? '\xFF'
+                                                  : bytes[at] ^ 1;
             writeFile(path, bytes);
         }
     }
@@ -291,8 +290,8 @@ protected:
             all.emplace_back("one byte");
         else
             all.insert(all.end(), {"key name", "value", "counter", "mark"});
-        all.insert(all.end(),
-                   {"not a plain file", "unreadable", "unwritable", "linked out", "hard-linked out"});
+        all.insert(all.end(), {"not a plain file", "unreadable", "unwritable", "linked out",
+                               "hard-linked out"});
         return all;
     }
 
@@ -357,13 +356,14 @@ TEST_P(OneFault, CostsNoProgressStopsNoCopyThatCanBeWrittenAndChangesNothingOuts
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    EveryFile, OneFault,
-    testing::Combine(testing::Values("kelmo_data", "lunvasso"),
-                     testing::Values("master", "primary", "draft", "secondary", "kept")),
-    [](const auto& info) {
-        return std::string(std::get<0>(info.param)) + '_' + std::get<1>(info.param);
-    });
+INSTANTIATE_TEST_SUITE_P(EveryFile, OneFault,
+                         testing::Combine(testing::Values("kelmo_data", "lunvasso"),
+                                          testing::Values("master", "primary", "draft", "secondary",
+                                                          "kept")),
+                         [](const auto& info) {
+                             return std::string(std::get<0>(info.param)) + '_' +
+                                    std::get<1>(info.param);
+                         });
 
 TEST_F(Hardship, ASaveThatCannotBeReadForNowIsNotWrittenOver)
 {

@@ -6,8 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <sys/stat.h>
 #include <limits>
+#include <sys/stat.h>
 
 namespace lunvasso {
 namespace {

@@ -162,9 +162,9 @@ TEST_F(Store, TakesTheBestCopyThatHoldsSomethingAndIsSound)
         SCOPED_TRACE(&c - cases);
         wipe();
         disk->write("s_master", "");
-        for (const auto& [copy, file] : {std::pair{&c.primary, "s_prim"},
-                                         std::pair{&c.draft, "s_prim.tmp"},
-                                         std::pair{&c.kept, "s_kept"}}) {
+        for (const auto& [copy, file] :
+             {std::pair{&c.primary, "s_prim"}, std::pair{&c.draft, "s_prim.tmp"},
+              std::pair{&c.kept, "s_kept"}}) {
             if (copy->counter == MISSING)
                 continue;
             std::string bytes = copyCheck::sealed(amf3::encode(content(*copy, file)));
@@ -180,8 +180,8 @@ TEST_F(Store, TakesTheBestCopyThatHoldsSomethingAndIsSound)
 
         const MyFileObject& opened = MyFileObject::getLocal("s", {.mark = "game"});
         const std::map<std::string, const char*> names{
-            {"s_prim", "primary"}, {"s_prim.tmp", "draft"}, {"local", "secondary"},
-            {"s_kept", "kept"}, {"changed", "secondary"}, {"sXprim", "primary"}};
+            {"s_prim", "primary"}, {"s_prim.tmp", "draft"},  {"local", "secondary"},
+            {"s_kept", "kept"},    {"changed", "secondary"}, {"sXprim", "primary"}};
         const auto* from = valueOf(opened.data, "from").get<std::string>();
         ASSERT_TRUE(from && names.contains(*from));
         EXPECT_EQ(names.at(*from), std::string(c.taken));
@@ -199,7 +199,8 @@ TEST_F(Store, TakesTheBestCopyThatHoldsSomethingAndIsSound)
 TEST_F(Store, MendsAKeyThatAFormCannotHoldAndSavesBothCopies)
 {
     putCopies(4, 3);
-    disk->write("s_prim", amf3::encode({{COUNTER, 9}, {"b\xFFy", 1}, {"nested", Object{{"\xC0", 2}}}}));
+    disk->write("s_prim",
+                amf3::encode({{COUNTER, 9}, {"b\xFFy", 1}, {"nested", Object{{"\xC0", 2}}}}));
     store();
     suspendSaving(1);
     EXPECT_EQ(secondary().at("b\xEF\xBF\xBDy"), Value(1));
@@ -219,7 +220,9 @@ TEST_F(Store, KeepsAsideAtMostThreeAndNeverForLess)
         std::multiset<int> found;
         for (const char* slot : {"s_kept", "s_kept2", "s_kept3", "s_kept4"}) {
             if (disk->exists(slot))
-                found.insert(valueOf(std::get<Object>(amf3::decode(disk->read(slot)).content()), "p").toInt());
+                found.insert(
+                    valueOf(std::get<Object>(amf3::decode(disk->read(slot)).content()), "p")
+                        .toInt());
         }
         return found;
     };
@@ -469,8 +472,8 @@ TEST_F(Store, AlertStaysUnderAFullScreenAdOnly)
 
 TEST_F(Store, ACopyThatCannotBeReadIsNotWrittenOverAndTheOtherCarriesOn)
 {
-    for (const auto& [failing, taken] : {std::pair{"read s_prim", "secondary"},
-                                         std::pair{"read local/s_seco.json", "primary"}}) {
+    for (const auto& [failing, taken] :
+         {std::pair{"read s_prim", "secondary"}, std::pair{"read local/s_seco.json", "primary"}}) {
         SCOPED_TRACE(failing);
         putCopies(20, 10);
         disk->heal();
@@ -481,7 +484,8 @@ TEST_F(Store, ACopyThatCannotBeReadIsNotWrittenOverAndTheOtherCarriesOn)
         EXPECT_EQ(root->childCount(), 0) << "no alert";
         EXPECT_EQ(MyFileObject::getLocal("later").status(), MyFileObject::READ_INITIALIZE);
         if (taken == std::string("secondary")) {
-            EXPECT_EQ(amf3::decode(disk->read("s_kept")), Value(Object{{COUNTER, 20}, {"from", "primary"}}));
+            EXPECT_EQ(amf3::decode(disk->read("s_kept")),
+                      Value(Object{{COUNTER, 20}, {"from", "primary"}}));
         } else {
             EXPECT_EQ(disk->count("write local/s_seco.json.tmp"), 0);
             EXPECT_EQ(primary().at("v"), Value(1));

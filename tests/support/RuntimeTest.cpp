@@ -1,7 +1,7 @@
 #include "support/RuntimeTest.h"
 
-#include "runtime/machine/Clock.h"
 #include "host/storage/Json.h"
+#include "runtime/machine/Clock.h"
 #include "support/Eventually.h"
 
 namespace lunvasso {

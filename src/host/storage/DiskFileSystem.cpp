@@ -173,7 +173,7 @@ void DiskFileSystem::exchange(const std::string& from, const std::string& to)
     const fs::path source = pathOf(from);
     const fs::path target = pathOf(to);
     // A folder would come to lie where the next draft goes, and stop every write after this one.
-    if (struct stat status {}; ::lstat(target.c_str(), &status) == 0 && S_ISDIR(status.st_mode))
+    if (struct stat status{}; ::lstat(target.c_str(), &status) == 0 && S_ISDIR(status.st_mode))
         fail("replace", target, EISDIR);
     // Swapping keeps both files, so that the next draft writes over blocks that the disk has
     // already given. Replacing would free the old file's blocks and make the kernel write the new

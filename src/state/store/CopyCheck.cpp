@@ -50,7 +50,8 @@ std::size_t sequenceAt(std::string_view text)
     const std::size_t length = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC2 ? 2 : 0;
     if (length == 0 || lead > 0xF4 || text.size() < length)
         return 0;
-    // The second byte's range also excludes overlong forms, surrogates and what lies beyond U+10FFFF.
+    // The second byte's range also excludes overlong forms, surrogates and what lies beyond
+    // U+10FFFF.
     const unsigned char low = lead == 0xE0 ? 0xA0 : lead == 0xF0 ? 0x90 : 0x80;
     const unsigned char high = lead == 0xED ? 0x9F : lead == 0xF4 ? 0x8F : 0xBF;
     if (byte(1) < low || byte(1) > high)
@@ -154,7 +155,7 @@ Verdict unstamp(Value::Object& copy)
     copy.erase(found);
     const auto* number = check.get<double>();
     return number && *number == static_cast<double>(crc32(amf3::encode(copy))) ? Verdict::Sound
-                                                                                : Verdict::Damaged;
+                                                                               : Verdict::Damaged;
 }
 
 bool mend(Value::Object& object)

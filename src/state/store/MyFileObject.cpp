@@ -60,13 +60,22 @@ MyFileObject::ErrorType errorOf(const StoredCopy& copy)
     case StoredCopy::State::Unreadable:
         return MyFileObject::ERROR_TYPE_READ_IO;
     case StoredCopy::State::Malformed:
-        return copy.endedEarly ? MyFileObject::ERROR_TYPE_READ_EOF : MyFileObject::ERROR_TYPE_READ_DEF;
+        return copy.endedEarly ? MyFileObject::ERROR_TYPE_READ_EOF
+                               : MyFileObject::ERROR_TYPE_READ_DEF;
     case StoredCopy::State::Damaged:
         return MyFileObject::ERROR_TYPE_READ_DEF;
     case StoredCopy::State::Sound:
         break;
     }
     return MyFileObject::ERROR_TYPE_NONE;
+}
+
+/// Which of the two copies could be read; neither, when the draft or a kept copy was taken.
+MyFileObject::FileStatus statusOf(const StoredCopy& primary, const StoredCopy& secondary)
+{
+    if (primary.hasContent())
+        return secondary.hasContent() ? MyFileObject::READ_SUCCESS : MyFileObject::READ_PRIM_ONLY;
+    return secondary.hasContent() ? MyFileObject::READ_SECO_ONLY : MyFileObject::READ_OLD_RESERVE;
 }
 
 void writeInData(const Value::Object& source, Value::Object& target);
@@ -164,8 +173,11 @@ void MyFileObject::open()
     const bool counted = std::ranges::any_of(found, [](const StoredCopy& copy) {
         return copy.hasContent() && copy.holds && copy.counter > 0;
     });
-    const bool writable = hasMaster || counted ? (openExisting(found, hasMaster), true)
-                                               : openNew(found);
+    bool writable = true;
+    if (hasMaster || counted)
+        openExisting(found, hasMaster);
+    else
+        writable = openNew(found);
     if (!DENY_FLG) {
         carryOverPlainStore();
         mergeReserve();
@@ -253,9 +265,7 @@ void MyFileObject::openExisting(const Copies& found, bool hasMaster)
 
     data = best->content;
     loaded_iterator = best->counter;
-    FILE_STATUS = primary.hasContent() ? secondary.hasContent() ? READ_SUCCESS : READ_PRIM_ONLY
-                  : secondary.hasContent() ? READ_SECO_ONLY
-                                           : READ_OLD_RESERVE;
+    FILE_STATUS = statusOf(primary, secondary);
     removeFile(name_ + ERROR_LOG);
     // What cannot be read now may be the player's best, when it can be read again.
     blocked_[Copy::Secondary] = secondary.state == StoredCopy::State::Unreadable;
@@ -290,8 +300,8 @@ void MyFileObject::repair(const Copies& found, const StoredCopy& best)
 {
     for (const auto& [copy, target] :
          {std::pair{&found[0], Copy::Primary}, std::pair{&found[2], Copy::Secondary}}) {
-        const bool upToDate = copy->sound() && copy->holds == best.holds &&
-                              best.counter - copy->counter <= LAG_MAX;
+        const bool upToDate =
+            copy->sound() && copy->holds == best.holds && best.counter - copy->counter <= LAG_MAX;
         if (copy != &best && !upToDate)
             write(target);
     }
@@ -476,8 +486,8 @@ bool MyFileObject::keep(const std::string& bytes, const StoredCopy& copy)
 /// For a file that cannot be read, so that its bytes cannot be copied.
 bool MyFileObject::keepFile(const std::string& file)
 {
-    const StoredCopy unread{.where = StoredCopy::Where::Kept, .file = file,
-                            .state = StoredCopy::State::Unreadable};
+    const StoredCopy unread{
+        .where = StoredCopy::Where::Kept, .file = file, .state = StoredCopy::State::Unreadable};
     const StoredCopy* slot = slotFor(unread, {});
     if (!slot)
         return false;

@@ -67,8 +67,8 @@ public:
     /// The content. Read it with valueOf, to which a missing key is undefined.
     Value::Object data;
 
-    /// Raises the counter and writes the copy that the lifecycle calls for, or the other one if that
-    /// fails, and now and then both. True if a copy was written.
+    /// Raises the counter and writes the copy that the lifecycle calls for, or the other one if
+    /// that fails, and now and then both. True if a copy was written.
     bool flush();
     /// Deletes what is stored, and what was kept aside, and begins an empty store.
     void clear();

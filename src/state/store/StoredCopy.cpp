@@ -8,10 +8,9 @@ namespace lunvasso {
 
 namespace {
 
-constexpr std::array OWN_KEYS{std::string_view("savelastIterator"),
-                              std::string_view("used_mfo_version_no_logx"),
-                              std::string_view("oldSharedObjectDataConvertedFlg"),
-                              copyCheck::CHECK_KEY};
+constexpr std::array OWN_KEYS{
+    std::string_view("savelastIterator"), std::string_view("used_mfo_version_no_logx"),
+    std::string_view("oldSharedObjectDataConvertedFlg"), copyCheck::CHECK_KEY};
 
 bool holdsSomething(const Value::Object& content, const StoreUse& use)
 {

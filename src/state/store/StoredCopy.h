@@ -57,10 +57,7 @@ struct StoredCopy {
     }
     /// The order in which kept copies give way to others: what cannot be read first, then what
     /// holds nothing, what is damaged, less progress, a lower counter.
-    auto keepingRank() const
-    {
-        return std::tuple(hasContent(), holds, sound(), progress, counter);
-    }
+    auto keepingRank() const { return std::tuple(hasContent(), holds, sound(), progress, counter); }
 
 private:
     int priority() const;
