@@ -159,13 +159,7 @@ TEST_F(DrawingTest, ErrorsNameTheFileTheLineAndTheCulprit)
 
 TEST_F(DrawingTest, ADrawingNestedTooDeeplyIsRefusedLikeAMalformedOne)
 {
-    constexpr int depth = 33'000;
-    std::string nested;
-    for (int level = 0; level < depth; ++level)
-        nested += "<g>";
-    for (int level = 0; level < depth; ++level)
-        nested += "</g>";
-    const std::string file = svg("\n" + nested);
+    const std::string file = svg("\n" + nestedElements("g", 33'000));
     EXPECT_THAT([&] { renderer.loadDrawing(file, "", ""); },
                 ThrowsMessage<std::runtime_error>(
                     testing::AllOf(HasSubstr(file + ":2:"), HasSubstr("nested too deeply"))));

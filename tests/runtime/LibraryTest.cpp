@@ -69,12 +69,7 @@ TEST_F(LibraryTest, AFaultInAClipFileIsReportedWithFileLineAndName)
 
 TEST_F(LibraryTest, AClipFileNestedTooDeeplyIsRefusedLikeAMalformedOne)
 {
-    constexpr int depth = 30'000;
-    std::string nested;
-    for (int level = 0; level < depth; ++level)
-        nested += "<clip>";
-    for (int level = 0; level < depth; ++level)
-        nested += "</clip>";
+    const std::string nested = nestedElements("clip", 30'000);
     EXPECT_THAT([&] { useClips("<clip class=\"A\">" + nested + "</clip>"); },
                 ThrowsMessage<std::runtime_error>(
                     AllOf(HasSubstr("clips/test.xml:1"), HasSubstr("nested too deeply"))));

@@ -38,4 +38,14 @@ bool TestPackage::isRemoved(const std::string& path) const
                        [&](const std::string& prefix) { return path.starts_with(prefix); });
 }
 
+std::string nestedElements(const std::string& tag, int depth)
+{
+    std::string nested;
+    for (int level = 0; level < depth; ++level)
+        nested += '<' + tag + '>';
+    for (int level = 0; level < depth; ++level)
+        nested += "</" + tag + '>';
+    return nested;
+}
+
 } // namespace lunvasso

@@ -25,4 +25,8 @@ private:
     std::vector<std::string> removed_;
 };
 
+/// Elements of that tag, each inside the one before, as deep as asked: a file whose reader must not
+/// follow it by recursion.
+std::string nestedElements(const std::string& tag, int depth);
+
 } // namespace lunvasso
