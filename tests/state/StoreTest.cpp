@@ -33,9 +33,9 @@ protected:
 
     Object primary() { return readStore(dataFolder.path(), "s"); }
     /// Without its check.
-    Object secondary()
+    Object secondary(const std::string& name = "s")
     {
-        Object content = JsonStores(*disk).open("s_seco").data;
+        Object content = JsonStores(*disk).open(name + "_seco").data;
         copyCheck::unstamp(content);
         return content;
     }
@@ -532,6 +532,138 @@ TEST_F(Store, CanBeListedClosedAndCleared)
     restart();
     EXPECT_EQ(store().data, (Object{{COUNTER, 1}}));
     EXPECT_FALSE(disk->exists("s_kept")) << "what is cleared stays cleared";
+}
+
+/// A store that, like the game's, holds something only while its mark is true.
+class MarkedStore : public Store {
+protected:
+    static MyFileObject& marked() { return MyFileObject::getLocal("m", {.mark = "mark"}); }
+
+    void putPrimary(const Object& content, const std::function<void(std::string&)>& harm = {})
+    {
+        std::string bytes = copyCheck::sealed(amf3::encode(content));
+        if (harm)
+            harm(bytes);
+        disk->write("m_master", "");
+        disk->write("m_prim", bytes);
+    }
+    void putSecondary(Object content)
+    {
+        copyCheck::stamp(content);
+        putLocal("m_seco", content);
+    }
+    /// The values of "v" in every copy kept aside.
+    std::vector<int> keptValues() const
+    {
+        std::vector<int> found;
+        for (const char* slot : {"m_kept", "m_kept2", "m_kept3"}) {
+            if (!std::filesystem::is_regular_file(dataFolder / slot))
+                continue;
+            const Value copy = amf3::decode(disk->read(slot));
+            if (const auto* object = copy.get<Object>())
+                found.push_back(valueOf(*object, "v").toInt());
+        }
+        return found;
+    }
+};
+
+TEST_F(MarkedStore, KeepsAsideWhenTheFirstSlotIsAFolder)
+{
+    std::filesystem::create_directories(dataFolder / "m_kept/inside");
+    marked().data["mark"] = true;
+    marked().data["v"] = 7;
+    ASSERT_TRUE(marked().flush());
+    marked().keepAside();
+    EXPECT_THAT(keptValues(), Contains(7)) << "two slots were free";
+}
+
+TEST_F(MarkedStore, KeepsADamagedCopyThatHoldsTheNewerGameBeforeWritingOverIt)
+{
+    for (const bool inPrimary : {true, false}) {
+        SCOPED_TRACE(inPrimary ? "the primary's mark turned false" : "a digit of the secondary");
+        wipe();
+        if (inPrimary) {
+            putPrimary({{COUNTER, 30}, {"mark", true}, {"v", 30}}, [](std::string& bytes) {
+                const std::size_t at = bytes.find("\x09mark") + 5;
+                ASSERT_EQ(bytes[at], '\x03'); // true, which becomes false
+                bytes[at] = '\x02';
+            });
+            putSecondary({{COUNTER, 20}, {"mark", true}, {"v", 20}});
+        } else {
+            putPrimary({{COUNTER, 20}, {"mark", true}, {"v", 20}});
+            putSecondary({{COUNTER, 30}, {"mark", true}, {"v", 31}});
+            std::string text = disk->read("local/m_seco.json");
+            const std::size_t at = text.find("\"v\":31");
+            ASSERT_NE(at, std::string::npos);
+            text[at + 5] = '0';
+            disk->write("local/m_seco.json", text);
+        }
+        restart();
+        EXPECT_EQ(valueOf(marked().data, "v"), Value(20)) << "the sound copy is taken";
+        EXPECT_EQ(valueOf(readStore(dataFolder.path(), "m"), "v"), Value(20));
+        EXPECT_EQ(valueOf(secondary("m"), "v"), Value(20));
+        EXPECT_THAT(keptValues(), Contains(30)) << "the newer game, written over in both copies";
+    }
+}
+
+TEST_F(MarkedStore, AKeptCopyThatCannotBeReadIsNotWrittenOver)
+{
+    disk->write("m_kept", "cannot be read for now");
+    putPrimary({{COUNTER, 5}, {"mark", true}, {"v", 2}});
+    for (const char* slot : {"m_kept2", "m_kept3"})
+        disk->write(
+            slot, copyCheck::sealed(amf3::encode(Object{{COUNTER, 3}, {"mark", true}, {"v", 1}})));
+    disk->fails = [](const std::string& operation) { return operation == "read m_kept"; };
+    restart();
+    marked().data["v"] = 9;
+    marked().keepAside();
+    disk->heal();
+    EXPECT_EQ(disk->read("m_kept"), "cannot be read for now");
+}
+
+TEST_F(MarkedStore, MendsAKeyOfBadUtf8InAnOlderPrimarySoThatTheSecondaryIsWritten)
+{
+    disk->write("m_master", "");
+    disk->write("m_prim",
+                amf3::encode(Object{{COUNTER, 30}, {"mark", true}, {"v", 30}, {"k\xFF", 1}}));
+    putSecondary({{COUNTER, 20}, {"mark", true}, {"v", 20}});
+    restart();
+    EXPECT_EQ(valueOf(marked().data, "v"), Value(30));
+    const auto listener = runtime().deactivate.subscribe([] { marked().flush(); });
+    runtime().sendDeactivate();
+    Object content = JsonStores(*disk).open("m_seco").data;
+    EXPECT_EQ(copyCheck::unstamp(content), copyCheck::Verdict::Sound);
+    EXPECT_EQ(valueOf(content, "v"), Value(30));
+    EXPECT_EQ(valueOf(content, "k\xEF\xBF\xBD"), Value(1));
+}
+
+TEST_F(MarkedStore, AGameBegunAfreshIsNotLostWhenTheOldOneCanBeReadAgain)
+{
+    putPrimary({{COUNTER, 500}, {"mark", true}, {"v", 500}});
+    disk->fails = [](const std::string& operation) { return operation == "read m_prim"; };
+    restart();
+    ASSERT_TRUE(marked().isDenied());
+    frames(1);
+    tap(alert().child("dialog/init_btn"));
+    tap(alert().child("dialog/init_btn"));
+    ASSERT_TRUE(alert().child("restart_dialog").isShown());
+    ASSERT_TRUE(disk->exists("m_kept"));
+    disk->fails = [](const std::string& operation) { return operation == "read m_kept"; };
+
+    // The player begins anew and plays for some runs, while the old file still cannot be read.
+    for (int run = 1; run <= 3; ++run) {
+        restart();
+        ASSERT_FALSE(marked().isDenied());
+        marked().data["mark"] = true;
+        marked().data["v"] = run;
+        for (int save = 0; save < 10; ++save)
+            ASSERT_TRUE(marked().flush());
+    }
+    disk->heal();
+    restart();
+    std::vector<int> everywhere = keptValues();
+    everywhere.push_back(valueOf(marked().data, "v").toInt());
+    EXPECT_THAT(everywhere, Contains(3)) << "the new game is taken or kept aside";
 }
 
 } // namespace
