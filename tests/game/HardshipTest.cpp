@@ -265,9 +265,9 @@ protected:
             std::string bytes = readFile(path);
             const std::size_t at = how == "one byte" ? bytes.size() - 1 : placeOf(bytes, how);
             ASSERT_LT(at, bytes.size());
-            bytes[at] = bytes[at] == '\xFF'       ? '\x00'
+            // A key name gets a byte that is no UTF-8; a digit becomes another one.
+            bytes[at] = how == "key name"         ? '\xFF'
                         : std::isdigit(bytes[at]) ? '0' + (bytes[at] == '0')
-                        : kind == "secondary"     ? '\xFF'
                                                   : bytes[at] ^ 1;
             writeFile(path, bytes);
         }

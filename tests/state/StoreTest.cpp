@@ -149,7 +149,8 @@ TEST_F(Store, TakesTheBestCopyThatHoldsSomethingAndIsSound)
         {{9, false}, {8, false}, {3}, {}, "secondary"},
         {{5}, {4}, {7, true, true}, {}, "primary"},
         {{}, {4}, {2}, {}, "draft"},
-        {{5}, {4}, {3}, {9}, "kept"},
+        {{5}, {4}, {3}, {9}, "primary"},
+        {{5, false}, {}, {3, false}, {2}, "kept"},
         {{5, true, true}, {}, {3, false}, {}, "primary"},
     };
     const auto content = [](const Copy& copy, const char* where) {

@@ -77,7 +77,7 @@ void clearPlaceOf(const fs::path& path)
 
 void waitForDisk(const fs::path& path)
 {
-    const Descriptor file(path, O_RDONLY);
+    const Descriptor file(path, O_RDONLY | O_NONBLOCK);
     // EINVAL comes from a file system that has no way to do it.
     if (!file.isOpen() || (::fsync(file.number()) != 0 && errno != EINVAL))
         fail("sync", path);
@@ -153,7 +153,7 @@ void DiskFileSystem::write(const std::string& name, std::string_view bytes)
     if (error)
         fail("create the folder of", path, error.value());
     clearPlaceOf(path);
-    Descriptor file(path, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW);
+    Descriptor file(path, O_WRONLY | O_CREAT | O_EXCL);
     if (!file.isOpen())
         fail("write", path);
     writeAll(file, path, bytes);
@@ -175,9 +175,9 @@ void DiskFileSystem::exchange(const std::string& from, const std::string& to)
     // A folder would come to lie where the next draft goes, and stop every write after this one.
     if (struct stat status{}; ::lstat(target.c_str(), &status) == 0 && S_ISDIR(status.st_mode))
         fail("replace", target, EISDIR);
-    // Swapping keeps both files, so that the next draft writes over blocks that the disk has
-    // already given. Replacing would free the old file's blocks and make the kernel write the new
-    // one out at once. ENOENT: nothing to swap with yet; EINVAL: a file system that cannot.
+    // Swapping leaves the old content under the draft's name, a save older, and does not make the
+    // kernel write the new file out at once, as a rename over a file would. ENOENT: nothing to swap
+    // with yet; EINVAL: a file system that cannot.
     if (::renameat2(AT_FDCWD, source.c_str(), AT_FDCWD, target.c_str(), RENAME_EXCHANGE) == 0)
         return;
     if (errno != ENOENT && errno != EINVAL && errno != ENOSYS)

@@ -123,9 +123,9 @@ std::uint32_t crc32(std::string_view bytes)
     return crc ^ 0xFFFFFFFFU;
 }
 
-std::string sealed(std::string encoded)
+std::string sealed(std::string encoded, Verdict verdict)
 {
-    const std::uint32_t check = crc32(encoded);
+    const std::uint32_t check = crc32(encoded) ^ (verdict == Verdict::Damaged ? 1U : 0U);
     encoded += SEAL_MARK;
     encoded += bigEndian(check);
     return encoded;

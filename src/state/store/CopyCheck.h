@@ -23,8 +23,9 @@ inline constexpr std::string_view CHECK_KEY = "savelastChecksum";
 
 std::uint32_t crc32(std::string_view bytes);
 
-/// A file's bytes: the encoded object, then its check.
-std::string sealed(std::string encoded);
+/// A file's bytes: the encoded object, then its check; a damaged copy, kept as one, gets a check
+/// that does not match.
+std::string sealed(std::string encoded, Verdict verdict = Verdict::Sound);
 
 struct Unsealed {
     std::string_view encoded; ///< The object without what follows it.

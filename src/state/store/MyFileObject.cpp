@@ -165,14 +165,16 @@ std::unique_ptr<MyFileObject> MyFileObject::make(StoreRegistry& registry, const 
 
 void MyFileObject::open()
 {
-    const Copies found = readCopies();
+    const Found found = readCopies();
     bool hasMaster = true; // One that cannot even be looked at may well be there.
     attempt([&] { hasMaster = files_.exists(name_ + MASTER); });
     // Without a master, a copy with counted saves still tells of a store: one lost file must not
     // begin a new store over it.
-    const bool counted = std::ranges::any_of(found, [](const StoredCopy& copy) {
+    const auto isCounted = [](const StoredCopy& copy) {
         return copy.hasContent() && copy.holds && copy.counter > 0;
-    });
+    };
+    const bool counted = isCounted(found.primary) || isCounted(found.draft) ||
+                         isCounted(found.secondary) || std::ranges::any_of(kept_, isCounted);
     bool writable = true;
     if (hasMaster || counted)
         openExisting(found, hasMaster);
@@ -190,17 +192,14 @@ void MyFileObject::open()
         registry_.reportUnwritable(*this);
 }
 
-/// The primary, its draft, the secondary and then the kept copies.
-MyFileObject::Copies MyFileObject::readCopies()
+/// The primary, its draft and the secondary; the kept copies go to their slots.
+MyFileObject::Found MyFileObject::readCopies()
 {
-    Copies found{readFileCopy(StoredCopy::Where::Primary, primaryFile_),
-                 readFileCopy(StoredCopy::Where::Draft, draftOf(primaryFile_)),
-                 readSecondaryCopy()};
     kept_.clear();
     for (const char* slot : KEPT_SLOTS)
         kept_.push_back(readFileCopy(StoredCopy::Where::Kept, name_ + slot));
-    found.insert(found.end(), kept_.begin(), kept_.end());
-    return found;
+    return {readFileCopy(StoredCopy::Where::Primary, primaryFile_),
+            readFileCopy(StoredCopy::Where::Draft, draftOf(primaryFile_)), readSecondaryCopy()};
 }
 
 StoredCopy MyFileObject::readFileCopy(StoredCopy::Where where, const std::string& file)
@@ -248,14 +247,17 @@ StoredCopy MyFileObject::readSecondaryCopy()
     return copy;
 }
 
-void MyFileObject::openExisting(const Copies& found, bool hasMaster)
+void MyFileObject::openExisting(const Found& found, bool hasMaster)
 {
-    const StoredCopy& primary = found[0];
-    const StoredCopy& secondary = found[2];
+    const StoredCopy& primary = found.primary;
+    const StoredCopy& secondary = found.secondary;
     errors_.primary = errorOf(primary);
     errors_.secondary = errorOf(secondary);
-    const auto best = std::ranges::max_element(
-        found, {}, [](const StoredCopy& copy) { return copy.winningRank(); });
+    std::vector<const StoredCopy*> all{&primary, &found.draft, &secondary};
+    for (const StoredCopy& kept : kept_)
+        all.push_back(&kept);
+    const StoredCopy* best = *std::ranges::max_element(
+        all, {}, [](const StoredCopy* copy) { return copy->winningRank(); });
     if (!best->hasContent()) {
         FILE_STATUS = READ_FAILURE;
         writeWhole(name_ + ERROR_LOG, ONE);
@@ -268,7 +270,7 @@ void MyFileObject::openExisting(const Copies& found, bool hasMaster)
     FILE_STATUS = statusOf(primary, secondary);
     removeFile(name_ + ERROR_LOG);
     // What cannot be read now may be the player's best, when it can be read again.
-    blocked_[Copy::Secondary] = secondary.state == StoredCopy::State::Unreadable;
+    healthOf(Copy::Secondary).blocked = secondary.state == StoredCopy::State::Unreadable;
     setAside(found);
     if (!hasMaster)
         writeMaster();
@@ -278,28 +280,33 @@ void MyFileObject::openExisting(const Copies& found, bool hasMaster)
         repair(found, *best);
 }
 
-/// Keeps what the first saves would write over, and may hold more than the copy taken: the primary
-/// if it is not sound, and the draft, a save older, only then.
-void MyFileObject::setAside(const Copies& found)
+/// Keeps what the first saves would write over, and may hold more than the copy taken.
+void MyFileObject::setAside(const Found& found)
 {
-    const StoredCopy& primary = found[0];
-    const StoredCopy& draft = found[1];
-    if (primary.state == StoredCopy::State::Unreadable)
-        blocked_[Copy::Primary] = !keepFile(primary.file);
-    if (primary.sound())
-        return;
-    for (const StoredCopy* copy : {&primary, &draft}) {
-        if (copy->state == StoredCopy::State::Malformed ||
-            (copy->state == StoredCopy::State::Damaged && copy->holds))
-            keep(copy->bytes, *copy);
+    const auto isHarmed = [](const StoredCopy& copy) {
+        return copy.state == StoredCopy::State::Malformed ||
+               copy.state == StoredCopy::State::Damaged;
+    };
+    if (found.primary.state == StoredCopy::State::Unreadable)
+        healthOf(Copy::Primary).blocked = !keepFile(found.primary.file);
+    if (isHarmed(found.primary))
+        keepBytes(found.primary);
+    // Otherwise the draft is a save older, and a cut one is what a kill left behind.
+    if (!found.primary.sound() && isHarmed(found.draft))
+        keepBytes(found.draft);
+    if (found.secondary.state == StoredCopy::State::Damaged) {
+        StoredCopy secondary = found.secondary;
+        secondary.bytes =
+            copyCheck::sealed(amf3::encode(secondary.content), copyCheck::Verdict::Damaged);
+        keepBytes(secondary);
     }
 }
 
 /// Rewrites the primary and the secondary where they lag behind the copy taken, or hold less.
-void MyFileObject::repair(const Copies& found, const StoredCopy& best)
+void MyFileObject::repair(const Found& found, const StoredCopy& best)
 {
     for (const auto& [copy, target] :
-         {std::pair{&found[0], Copy::Primary}, std::pair{&found[2], Copy::Secondary}}) {
+         {std::pair{&found.primary, Copy::Primary}, std::pair{&found.secondary, Copy::Secondary}}) {
         const bool upToDate =
             copy->sound() && copy->holds == best.holds && best.counter - copy->counter <= LAG_MAX;
         if (copy != &best && !upToDate)
@@ -321,9 +328,12 @@ void MyFileObject::startCountingOver()
 
 /// A store with no counted copy: new, or carried over from an older version. False if nothing
 /// could be written.
-bool MyFileObject::openNew(const Copies& found)
+bool MyFileObject::openNew(const Found& found)
 {
     const Content old = findOldCopy(found);
+    // What cannot be read may be some earlier store's, which creation would write over.
+    if (found.primary.state == StoredCopy::State::Unreadable)
+        keepFile(primaryFile_);
     const bool created = create();
     if (!old)
         return created;
@@ -335,10 +345,10 @@ bool MyFileObject::openNew(const Copies& found)
 
 /// Versions before the master file left copies without a counter. The secondary counts only where
 /// its plain file is still there to date it.
-MyFileObject::Content MyFileObject::findOldCopy(const Copies& found)
+MyFileObject::Content MyFileObject::findOldCopy(const Found& found)
 {
-    const StoredCopy& primary = found[0];
-    const StoredCopy& secondary = found[2];
+    const StoredCopy& primary = found.primary;
+    const StoredCopy& secondary = found.secondary;
     bool secondaryDated = false;
     attempt([&] { secondaryDated = files_.exists(name_ + SECONDARY); });
     const auto isOld = [](const StoredCopy& copy) { return copy.sound() && copy.counter == 0; };
@@ -362,21 +372,18 @@ MyFileObject::Content MyFileObject::findOldCopy(const Copies& found)
 /// The first save of a new store. False if it could not be written.
 bool MyFileObject::create()
 {
-    const StoredCopy previous = readFileCopy(StoredCopy::Where::Primary, primaryFile_);
-    if (previous.state == StoredCopy::State::Unreadable)
-        keepFile(primaryFile_);
-
     data = emptyStore();
     // The first flush must beat the empty secondary, which would win a tie.
     loaded_iterator = FIRST_COUNTER;
     FILE_STATUS = READ_INITIALIZE;
     errors_ = {};
-    blocked_ = {{Copy::Primary, false}, {Copy::Secondary, false}};
+    health_ = {};
 
     const std::string bytes = copyCheck::sealed(amf3::encode(data));
-    const bool primaryWritten = writeFile(primaryFile_, bytes);
+    const bool primaryWritten = writeSwapped(primaryFile_, bytes);
     size_ = primaryWritten ? bytes.size() : 0;
-    syncFile(primaryFile_);
+    if (primaryWritten)
+        syncFile(primaryFile_);
     attempt([&] { files_.remove(draftOf(primaryFile_)); });
     if (LocalStore* secondary = openLocalStore(name_ + SECONDARY)) {
         secondary->clear();
@@ -459,28 +466,38 @@ void MyFileObject::keepAside()
 {
     if (warnIfClosed() || DENY_FLG)
         return;
-    StoredCopy copy{.where = StoredCopy::Where::Kept};
+    StoredCopy copy{.where = StoredCopy::Where::Kept,
+                    .bytes = copyCheck::sealed(amf3::encode(data))};
     copy.take(data, copyCheck::Verdict::Sound, use_);
     if (copy.holds)
-        keep(copyCheck::sealed(amf3::encode(data)), copy);
+        keepBytes(copy);
 }
 
-/// Into a free slot, or in place of the kept copy that is worth least, if this one is worth more.
-bool MyFileObject::keep(const std::string& bytes, const StoredCopy& copy)
+/// Into a free slot, or in place of a kept copy worth less, the least first; if a slot cannot be
+/// written, the next one. Nothing is kept twice.
+bool MyFileObject::keep(const StoredCopy& copy,
+                        const std::function<bool(const std::string& slot)>& put)
 {
-    const StoredCopy* slot = slotFor(copy, bytes);
-    if (!slot)
-        return false;
-    const std::string file = slot->file;
-    if (!writeWhole(file, bytes))
-        return false;
-    StoredCopy& taken = *std::ranges::find(kept_, file, &StoredCopy::file);
-    taken = copy;
-    taken.where = StoredCopy::Where::Kept;
-    taken.file = file;
-    taken.bytes = bytes;
-    machine().console.log("A copy of the store " + name_ + " is kept as " + file);
-    return true;
+    if (!copy.bytes.empty() && std::ranges::any_of(kept_, [&](const StoredCopy& slot) {
+            return slot.bytes == copy.bytes;
+        }))
+        return true;
+    for (StoredCopy* slot : slotsFor(copy)) {
+        const std::string file = slot->file;
+        if (!put(file))
+            continue;
+        *slot = copy;
+        slot->where = StoredCopy::Where::Kept;
+        slot->file = file;
+        machine().console.log("A copy of the store " + name_ + " is kept as " + file);
+        return true;
+    }
+    return false;
+}
+
+bool MyFileObject::keepBytes(const StoredCopy& copy)
+{
+    return keep(copy, [&](const std::string& slot) { return writeWhole(slot, copy.bytes); });
 }
 
 /// For a file that cannot be read, so that its bytes cannot be copied.
@@ -488,31 +505,26 @@ bool MyFileObject::keepFile(const std::string& file)
 {
     const StoredCopy unread{
         .where = StoredCopy::Where::Kept, .file = file, .state = StoredCopy::State::Unreadable};
-    const StoredCopy* slot = slotFor(unread, {});
-    if (!slot)
-        return false;
-    const std::string target = slot->file;
-    if (!attempt([&] { files_.rename(file, target); }))
-        return false;
-    StoredCopy& taken = *std::ranges::find(kept_, target, &StoredCopy::file);
-    taken = unread;
-    taken.file = target;
-    machine().console.log("The file " + file + " of the store " + name_ + " is kept as " + target);
-    return true;
+    return keep(unread, [&](const std::string& slot) {
+        return attempt([&] { files_.rename(file, slot); });
+    });
 }
 
-const StoredCopy* MyFileObject::slotFor(const StoredCopy& copy, const std::string& bytes) const
+/// A kept copy that cannot be read is never given up: it may be the best of all.
+std::vector<StoredCopy*> MyFileObject::slotsFor(const StoredCopy& copy)
 {
-    const StoredCopy* worst = nullptr;
-    for (const StoredCopy& slot : kept_) {
+    std::vector<StoredCopy*> free;
+    std::vector<StoredCopy*> worthLess;
+    for (StoredCopy& slot : kept_) {
         if (slot.state == StoredCopy::State::Missing)
-            return &slot;
-        if (!bytes.empty() && slot.bytes == bytes)
-            return nullptr;
-        if (!worst || slot.keepingRank() < worst->keepingRank())
-            worst = &slot;
+            free.push_back(&slot);
+        else if (slot.state != StoredCopy::State::Unreadable &&
+                 slot.keepingRank() < copy.keepingRank())
+            worthLess.push_back(&slot);
     }
-    return worst && copy.keepingRank() > worst->keepingRank() ? worst : nullptr;
+    std::ranges::sort(worthLess, {}, [](const StoredCopy* slot) { return slot->keepingRank(); });
+    free.insert(free.end(), worthLess.begin(), worthLess.end());
+    return free;
 }
 
 // The lifecycle.
@@ -573,10 +585,12 @@ bool MyFileObject::flush()
         return false;
 
     bool written = write(*target);
-    const Copy other = *target == Copy::Primary ? Copy::Secondary : Copy::Primary;
-    if (other == Copy::Primary ? !written : secondaryDue())
-        written = write(other) || written;
-    if (!written && failing_[Copy::Primary] && failing_[Copy::Secondary])
+    if (*target == Copy::Secondary && !written)
+        written = write(Copy::Primary);
+    // The secondary follows now and then, and stands in while the primary fails.
+    if (*target == Copy::Primary && secondaryDue())
+        written = write(Copy::Secondary) || written;
+    if (!written && healthOf(Copy::Primary).failing && healthOf(Copy::Secondary).failing)
         registry_.reportUnwritable(*this);
     return written;
 }
@@ -600,15 +614,16 @@ std::optional<MyFileObject::Copy> MyFileObject::targetOfState() const
 /// Once a minute, so that a lost primary costs little; while the primary fails, every second.
 bool MyFileObject::secondaryDue() const
 {
-    const double span = failing_.at(Copy::Primary) ? STAND_IN_SPAN_MS : REFRESH_SPAN_MS;
+    const double span = healthOf(Copy::Primary).failing ? STAND_IN_SPAN_MS : REFRESH_SPAN_MS;
     return machine().clock.elapsedMs() - secondaryWrittenMs_ >= span;
 }
 
 bool MyFileObject::write(Copy copy)
 {
+    Health& health = healthOf(copy);
     const bool written =
-        !blocked_[copy] && (copy == Copy::Primary ? writePrimary() : writeSecondary());
-    failing_[copy] = !written;
+        !health.blocked && (copy == Copy::Primary ? writePrimary() : writeSecondary());
+    health.failing = !written;
     if (copy == Copy::Secondary)
         secondaryWrittenMs_ = machine().clock.elapsedMs();
     if (written && masterOwed_)
@@ -620,12 +635,11 @@ bool MyFileObject::writePrimary()
 {
     measureFreeSpace();
     data[VERSION_KEY] = std::string(version());
-    const bool written = writeFile(primaryFile_, copyCheck::sealed(amf3::encode(data)));
+    const bool written = writeSwapped(primaryFile_, copyCheck::sealed(amf3::encode(data)));
     measureFreeSpace();
-    if (!written) {
-        errors_.primary = ERROR_TYPE_WRITE_Error;
+    errors_.primary = written ? ERROR_TYPE_NONE : ERROR_TYPE_WRITE_Error;
+    if (!written)
         return false;
-    }
     // Waiting for the disk takes longer than a frame has, so a running game leaves it for later.
     primaryUnsynced_ = true;
     if (exitFlg || activationFlg == Activation::Deactivated)
@@ -639,8 +653,10 @@ bool MyFileObject::writeSecondary()
         secondary->data.clear();
         writeInData(data, secondary->data);
         copyCheck::stamp(secondary->data);
-        if (secondary->flush())
+        if (secondary->flush()) {
+            errors_.secondary = ERROR_TYPE_NONE;
             return true;
+        }
     }
     errors_.secondary = ERROR_TYPE_WRITE_Error;
     return false;
@@ -720,12 +736,13 @@ LocalStore* MyFileObject::openLocalStore(const std::string& name)
     return store;
 }
 
-bool MyFileObject::writeFile(const std::string& file, std::string_view bytes)
+/// What the file held before stays beside it as its draft.
+bool MyFileObject::writeSwapped(const std::string& file, std::string_view bytes)
 {
     return attempt([&] { replaceFile(files_, file, bytes); });
 }
 
-/// As writeFile, but what the file held before is not kept as its draft.
+/// As writeSwapped, but what the file held before is not kept as its draft.
 bool MyFileObject::writeWhole(const std::string& file, std::string_view bytes)
 {
     return attempt([&] {

@@ -4,8 +4,9 @@
 #include "runtime/Value.h"
 #include "state/store/StoredCopy.h"
 
+#include <array>
 #include <cstdint>
-#include <map>
+#include <functional>
 #include <optional>
 
 namespace lunvasso {
@@ -100,31 +101,41 @@ private:
     enum class Activation { Active, Deactivating, Deactivated };
     using Content = std::optional<Value::Object>;
     using Copies = std::vector<StoredCopy>;
+    /// The copies that an open found beside the kept ones.
+    struct Found {
+        StoredCopy primary, draft, secondary;
+    };
+    /// How writing one of the two copies stands in this run.
+    struct Health {
+        bool blocked = false; ///< It is there but cannot be read, so it is not written over.
+        bool failing = false; ///< The last attempt to write it failed.
+    };
 
     static std::unique_ptr<MyFileObject> make(StoreRegistry& registry, const std::string& name,
                                               const StoreUse& use);
 
     // Opening.
     void open();
-    Copies readCopies();
+    Found readCopies();
     StoredCopy readFileCopy(StoredCopy::Where where, const std::string& file);
     StoredCopy readSecondaryCopy();
-    void openExisting(const Copies& found, bool hasMaster);
-    bool openNew(const Copies& found);
-    void setAside(const Copies& found);
-    void repair(const Copies& found, const StoredCopy& best);
+    void openExisting(const Found& found, bool hasMaster);
+    bool openNew(const Found& found);
+    void setAside(const Found& found);
+    void repair(const Found& found, const StoredCopy& best);
     void startCountingOver();
     bool create();
     void startAfresh();
     void deny();
-    Content findOldCopy(const Copies& found);
+    Content findOldCopy(const Found& found);
     void carryOverPlainStore();
     void mergeReserve();
 
     // Keeping aside.
-    bool keep(const std::string& bytes, const StoredCopy& copy);
+    bool keep(const StoredCopy& copy, const std::function<bool(const std::string& slot)>& put);
+    bool keepBytes(const StoredCopy& copy);
     bool keepFile(const std::string& file);
-    const StoredCopy* slotFor(const StoredCopy& copy, const std::string& bytes) const;
+    std::vector<StoredCopy*> slotsFor(const StoredCopy& copy);
     void forgetKeptCopies();
 
     // The lifecycle.
@@ -137,6 +148,8 @@ private:
     void raiseCounter();
     std::optional<Copy> targetOfState() const;
     bool secondaryDue() const;
+    Health& healthOf(Copy copy) { return health_[static_cast<std::size_t>(copy)]; }
+    const Health& healthOf(Copy copy) const { return health_[static_cast<std::size_t>(copy)]; }
     bool write(Copy copy);
     bool writePrimary();
     bool writeSecondary();
@@ -144,7 +157,7 @@ private:
 
     // The storage. No failure of it gets past these.
     LocalStore* openLocalStore(const std::string& name);
-    bool writeFile(const std::string& file, std::string_view bytes);
+    bool writeSwapped(const std::string& file, std::string_view bytes);
     bool writeWhole(const std::string& file, std::string_view bytes);
     void removeFile(const std::string& file);
     void syncPrimary();
@@ -167,10 +180,7 @@ private:
     bool exitFlg = false;
     bool primaryUnsynced_ = false;
     bool masterOwed_ = false; ///< A store whose master could not be written yet.
-    /// A copy that is there but cannot be read, and so is not written over in this run.
-    std::map<Copy, bool> blocked_{{Copy::Primary, false}, {Copy::Secondary, false}};
-    /// Whether the last attempt to write a copy failed.
-    std::map<Copy, bool> failing_{{Copy::Primary, false}, {Copy::Secondary, false}};
+    std::array<Health, 2> health_;
     double secondaryWrittenMs_ = 0; ///< On the run-time clock, when last attempted.
     std::size_t size_ = 0;
     Copies kept_; ///< The slots for what was kept aside, as they are now.

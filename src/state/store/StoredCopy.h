@@ -50,10 +50,11 @@ struct StoredCopy {
     void take(Value::Object object, copyCheck::Verdict verdict, const StoreUse& use);
 
     /// The order in which copies win at an open: what holds something before what doesn't, a sound
-    /// copy before a damaged one, a higher counter, and on a tie the secondary, then the primary.
+    /// copy before a damaged one, a live copy before a kept one, a higher counter, and on a tie the
+    /// secondary, then the primary.
     auto winningRank() const
     {
-        return std::tuple(hasContent(), holds, sound(), counter, priority());
+        return std::tuple(hasContent(), holds, sound(), where != Where::Kept, counter, priority());
     }
     /// The order in which kept copies give way to others: what cannot be read first, then what
     /// holds nothing, what is damaged, less progress, a lower counter.
