@@ -667,5 +667,80 @@ TEST_F(MarkedStore, AGameBegunAfreshIsNotLostWhenTheOldOneCanBeReadAgain)
     EXPECT_THAT(everywhere, Contains(3)) << "the new game is taken or kept aside";
 }
 
+TEST_F(MarkedStore, StartingAfreshKeepsTheGameThatCouldNotBeReadWhenEverySlotIsTaken)
+{
+    putPrimary({{COUNTER, 500}, {"mark", true}, {"v", 500}});
+    const std::string game = disk->read("m_prim");
+    for (const char* slot : {"m_kept", "m_kept2", "m_kept3"})
+        disk->write(slot, "cannot be read for now");
+    disk->fails = [](const std::string& operation) { return operation.starts_with("read m_"); };
+    restart();
+    ASSERT_TRUE(marked().isDenied());
+    frames(1);
+    tap(alert().child("dialog/init_btn"));
+    tap(alert().child("dialog/init_btn"));
+    disk->heal();
+    std::vector<std::string> holding;
+    for (const char* file : {"m_prim", "m_prim.tmp", "m_kept", "m_kept2", "m_kept3"}) {
+        if (disk->exists(file) && disk->read(file) == game)
+            holding.emplace_back(file);
+    }
+    EXPECT_THAT(holding, Not(IsEmpty())) << "the game that could not be read is still somewhere";
+}
+
+TEST_F(MarkedStore, CountingOverWhileTheSecondaryCannotBeReadDoesNotBringItBackLater)
+{
+    putPrimary({{COUNTER, 1'000'000'001}, {"mark", true}, {"v", 1}});
+    putSecondary({{COUNTER, 1'000'000'000}, {"mark", true}, {"v", 0}});
+    disk->fails = [](const std::string& operation) {
+        return operation == "read local/m_seco.json";
+    };
+    restart();
+    ASSERT_EQ(valueOf(marked().data, "v"), Value(1));
+    marked().data["v"] = 2;
+    for (int save = 0; save < 10; ++save)
+        ASSERT_TRUE(marked().flush());
+    disk->heal();
+    restart();
+    EXPECT_EQ(valueOf(marked().data, "v").toInt(), 2) << "the run after counting over is kept";
+}
+
+/// The save format's steps for going back to a kept copy: put it in place of the primary, delete
+/// the draft, the secondary and the kept copies newer than it, and start.
+TEST_F(MarkedStore, ADamagedCopyKeptAsideIsRescuedByTheStepsOfTheSaveFormat)
+{
+    putPrimary({{COUNTER, 40}, {"mark", true}, {"v", 10}});
+    putSecondary({{COUNTER, 40}, {"mark", true}, {"v", 10}});
+    disk->write("m_kept", copyCheck::sealed(amf3::encode(Object{{COUNTER, 30}, {"mark", true},
+                                                                {"v", 30}}),
+                                            copyCheck::Verdict::Damaged));
+    disk->write("m_kept2",
+                copyCheck::sealed(amf3::encode(Object{{COUNTER, 20}, {"mark", true}, {"v", 5}})));
+
+    disk->write("m_prim", disk->read("m_kept"));
+    disk->remove("m_prim.tmp");
+    disk->remove("local/m_seco.json");
+    restart();
+    EXPECT_EQ(valueOf(marked().data, "v").toInt(), 30) << "the copy put in place is taken";
+}
+
+TEST_F(MarkedStore, CountingOverKeepsWhatTheSameOpenKeptAside)
+{
+    putPrimary({{COUNTER, 1'000'000'002}, {"mark", true}, {"v", 2}},
+               [](std::string& bytes) { bytes.back() ^= 1; });
+    putSecondary({{COUNTER, 1'000'000'001}, {"mark", true}, {"v", 1}});
+    restart();
+    ASSERT_EQ(valueOf(marked().data, "v").toInt(), 1);
+    EXPECT_THAT(keptValues(), Contains(2)) << "the damaged newer game, written over in the primary";
+}
+
+TEST_F(Store, AFirstLaunchWhosePrimaryCannotBeWrittenSavesTheSecondaryWithoutAnAlert)
+{
+    disk->fails = [](const std::string& operation) { return operation == "replace s_prim"; };
+    store();
+    EXPECT_EQ(valueOf(secondary(), COUNTER).toInt(), 1) << "the secondary was written";
+    EXPECT_EQ(root->childCount(), 0) << "one copy could be written";
+}
+
 } // namespace
 } // namespace lunvasso
