@@ -494,23 +494,21 @@ TEST_F(Store, ACopyThatCannotBeReadIsNotWrittenOverAndTheOtherCarriesOn)
     }
 }
 
-TEST_F(Store, ThatCannotBeCreatedSaysSoAndSavesOnceItCan)
+TEST_F(Store, WhoseMasterCannotBeWrittenSavesAndWritesItLater)
 {
     disk->fails = [](const std::string& operation) { return operation == "replace s_master"; };
     store();
     EXPECT_EQ(store().errors().master, MyFileObject::ERROR_TYPE_WRITE_Error);
-    EXPECT_EQ(root->childCount(), 1);
-    EXPECT_TRUE(alert().child("save_dialog").isShown());
-    EXPECT_FALSE(alert().child("dialog").isShown());
+    EXPECT_EQ(root->childCount(), 0) << "both copies were written";
     EXPECT_FALSE(disk->exists("s_errorlog"));
 
-    disk->heal();
     EXPECT_TRUE(save(1));
+    EXPECT_FALSE(disk->exists("s_master"));
+    disk->heal();
+    EXPECT_TRUE(save(2));
     EXPECT_TRUE(disk->exists("s_master"));
-    tap(alert().child("save_dialog/ok_btn"));
-    EXPECT_EQ(root->childCount(), 0);
     restart();
-    EXPECT_EQ(stored("v"), Value(1));
+    EXPECT_EQ(stored("v"), Value(2));
 }
 
 TEST_F(Store, CanBeListedClosedAndCleared)
@@ -711,15 +709,17 @@ TEST_F(MarkedStore, ADamagedCopyKeptAsideIsRescuedByTheStepsOfTheSaveFormat)
 {
     putPrimary({{COUNTER, 40}, {"mark", true}, {"v", 10}});
     putSecondary({{COUNTER, 40}, {"mark", true}, {"v", 10}});
-    disk->write("m_kept", copyCheck::sealed(amf3::encode(Object{{COUNTER, 30}, {"mark", true},
-                                                                {"v", 30}}),
-                                            copyCheck::Verdict::Damaged));
+    disk->write("m_kept",
+                copyCheck::sealed(amf3::encode(Object{{COUNTER, 30}, {"mark", true}, {"v", 30}}),
+                                  copyCheck::Verdict::Damaged));
     disk->write("m_kept2",
                 copyCheck::sealed(amf3::encode(Object{{COUNTER, 20}, {"mark", true}, {"v", 5}})));
 
-    disk->write("m_prim", disk->read("m_kept"));
-    disk->remove("m_prim.tmp");
-    disk->remove("local/m_seco.json");
+    // The steps: the copy in place of the primary, and the draft, the secondary and the other kept
+    // copies deleted.
+    disk->rename("m_kept", "m_prim");
+    for (const char* file : {"m_prim.tmp", "local/m_seco.json", "m_kept2"})
+        disk->remove(file);
     restart();
     EXPECT_EQ(valueOf(marked().data, "v").toInt(), 30) << "the copy put in place is taken";
 }

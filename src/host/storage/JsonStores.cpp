@@ -6,7 +6,7 @@
 namespace lunvasso {
 namespace {
 
-/// A larger file counts as damaged, so none is written either.
+/// A larger file reads as empty, and none is written either.
 constexpr std::size_t maxStoreSize = std::size_t{1} << 20;
 
 class JsonStore : public LocalStore {

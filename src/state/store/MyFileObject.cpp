@@ -170,9 +170,7 @@ void MyFileObject::open()
     attempt([&] { hasMaster = files_.exists(name_ + MASTER); });
     // Without a master, a copy with counted saves still tells of a store: one lost file must not
     // begin a new store over it.
-    const auto isCounted = [](const StoredCopy& copy) {
-        return copy.hasContent() && copy.holds && copy.counter > 0;
-    };
+    const auto isCounted = [](const StoredCopy& copy) { return copy.holds && copy.counter > 0; };
     const bool counted = isCounted(found.primary) || isCounted(found.draft) ||
                          isCounted(found.secondary) || std::ranges::any_of(kept_, isCounted);
     bool writable = true;
@@ -274,7 +272,9 @@ void MyFileObject::openExisting(const Found& found, bool hasMaster)
     setAside(found);
     if (!hasMaster)
         writeMaster();
-    if (loaded_iterator > COUNTER_MAX)
+    // Not while a copy cannot be written over, which would outrank both copies once it can be read.
+    if (loaded_iterator > COUNTER_MAX && !healthOf(Copy::Primary).blocked &&
+        !healthOf(Copy::Secondary).blocked)
         startCountingOver();
     else
         repair(found, *best);
@@ -314,14 +314,13 @@ void MyFileObject::repair(const Found& found, const StoredCopy& best)
     }
 }
 
-/// Both copies begin again from the first counter, and the draft and the kept copies, which would
-/// beat them, go: they are older than a year of play.
+/// Both copies begin again from the first counter, and the draft, which would outrank them, goes.
+/// Kept copies rank below them whatever their counters.
 void MyFileObject::startCountingOver()
 {
     data[COUNTER_KEY] = FIRST_COUNTER;
     loaded_iterator = FIRST_COUNTER;
     attempt([&] { files_.remove(draftOf(primaryFile_)); });
-    forgetKeptCopies();
     write(Copy::Primary);
     write(Copy::Secondary);
 }
@@ -385,20 +384,24 @@ bool MyFileObject::create()
     if (primaryWritten)
         syncFile(primaryFile_);
     attempt([&] { files_.remove(draftOf(primaryFile_)); });
+    bool secondaryWritten = false;
     if (LocalStore* secondary = openLocalStore(name_ + SECONDARY)) {
         secondary->clear();
         secondary->data = data;
         copyCheck::stamp(secondary->data);
-        secondary->flush();
+        secondaryWritten = secondary->flush();
     }
-    // Last, because with it there a start expects a copy.
+    // Last, because with it there a start expects a copy. One that cannot be written yet follows
+    // the next save that can.
     masterOwed_ = true;
     writeMaster();
     measureFreeSpace();
 
+    healthOf(Copy::Primary).failing = !primaryWritten;
+    healthOf(Copy::Secondary).failing = !secondaryWritten;
     if (!primaryWritten)
         errors_.primary = ERROR_TYPE_WRITE_Error;
-    if (!primaryWritten || masterOwed_)
+    if (!primaryWritten && !secondaryWritten)
         return false;
     removeFile(name_ + ERROR_LOG);
     return true;
@@ -411,8 +414,9 @@ void MyFileObject::startAfresh()
     for (const std::string& file : {primaryFile_, draftOf(primaryFile_)}) {
         bool present = false;
         attempt([&] { present = files_.exists(file); });
-        if (present)
-            keepFile(file);
+        // Nothing is created over what could not be kept: the next start will ask again.
+        if (present && !keepFile(file))
+            return;
     }
     create();
 }

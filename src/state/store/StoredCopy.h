@@ -49,9 +49,7 @@ struct StoredCopy {
     /// Sets the state, and what follows from the content for that use.
     void take(Value::Object object, copyCheck::Verdict verdict, const StoreUse& use);
 
-    /// The order in which copies win at an open: what holds something before what doesn't, a sound
-    /// copy before a damaged one, a live copy before a kept one, a higher counter, and on a tie the
-    /// secondary, then the primary.
+    /// The order in which copies win at an open, best last.
     auto winningRank() const
     {
         return std::tuple(hasContent(), holds, sound(), where != Where::Kept, counter, priority());
